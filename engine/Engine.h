@@ -1,0 +1,22 @@
+// All of the 2D layer that a game needs, in one include.
+#pragma once
+
+#include "engine/actions/Actions.h"
+#include "engine/actions/Follow.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Chance.h"
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mailbox.h"
+#include "engine/core/Notifications.h"
+#include "engine/particles/Particles.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"

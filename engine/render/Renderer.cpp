@@ -1,0 +1,134 @@
+// What the renderer draws: each quad is cut down to what can matter, then joins the batch.
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+/// Beyond this many texels to a pixel, plain filtering starts to shimmer.
+constexpr float kMipmapThreshold = 1.6f;
+/// In points: how far filtering can smear a picture's edge when it is shown small.
+constexpr float kInkMargin = 6;
+
+/// Whether a clear texel changes nothing. Not so for a mask, which needs its whole quad.
+bool clearTexelsDoNothing(Blend blend) {
+    return blend.destination == BlendFactor::one || blend.destination == BlendFactor::oneMinusSourceAlpha;
+}
+
+Point sourcePerArea(const Quad& quad) {
+    return {quad.source.width / quad.area.width, quad.source.height / quad.area.height};
+}
+
+/// Shrinks a quad to a part of its area, and its source to match.
+void cutToArea(Quad& quad, const Rect& area) {
+    const Point ratio = sourcePerArea(quad);
+    quad.source = {quad.source.x + (area.x - quad.area.x) * ratio.x,
+                   quad.source.y + (quad.area.top() - area.top()) * ratio.y, area.width * ratio.x,
+                   area.height * ratio.y};
+    quad.area = area;
+}
+
+void cutToSource(Quad& quad, const Rect& source) {
+    const Point ratio = sourcePerArea(quad);
+    quad.area = {quad.area.x + (source.x - quad.source.x) / ratio.x,
+                 quad.area.y + (quad.source.top() - source.top()) / ratio.y, source.width / ratio.x,
+                 source.height / ratio.y};
+    quad.source = source;
+}
+
+/// A strip millions of points long would lose all precision, so draw only the tiles in view.
+void cutToTilesInView(Quad& quad, const Rect& view) {
+    cutToArea(quad, overlap(quad.area, view));
+    const Size tile = quad.texture->size();
+    quad.source.x = std::fmod(quad.source.x, tile.width);
+    quad.source.y = std::fmod(quad.source.y, tile.height);
+}
+
+bool isUnscaled(const Transform& t) {
+    return std::abs(t[0].x - 1) + std::abs(t[0].y) + std::abs(t[1].x) + std::abs(t[1].y - 1) < 1e-6f;
+}
+
+float roundDownToPixel(float points) {
+    return std::floor(points * kPixelsPerPoint + 1e-3f) / kPixelsPerPoint;
+}
+
+}  // namespace
+
+void Renderer::draw(Quad quad, Transform toTarget) {
+    const Target& target = targets_.back();
+    Texture* texture = quad.texture;
+    const bool skipsClear = clearTexelsDoNothing(quad.blend);
+    if (quad.area.empty() || (skipsClear && quad.tint == Rgba{})) return;
+
+    if (texture) {
+        if (texture == target.texture || quad.source.empty()) return;
+        // Paint is copied from one render texture to the next again and again; it must not blur.
+        if (target.texture && texture->origin_ == Texture::Origin::painted && isUnscaled(toTarget)) {
+            toTarget = translation({roundDownToPixel(toTarget[2].x), roundDownToPixel(toTarget[2].y)});
+        }
+        if (texture->repeats()) {
+            cutToTilesInView(quad, transformed(inverted(toTarget), target.visible()));
+        } else if (skipsClear) {
+            if (texture->inked_.empty()) return;
+            cutToSource(quad, overlap(quad.source, texture->inked_.grown(kInkMargin)));
+        }
+    }
+    const Rect bounds = overlap(transformed(toTarget, quad.area), target.visible());
+    if (quad.area.empty() || bounds.empty()) return;
+
+    if (target.texture && quad.blend.source != BlendFactor::zero) {
+        const Rect fromTop{bounds.x, target.points.height - bounds.top(), bounds.width, bounds.height};
+        target.texture->inked_ = enclose(target.texture->inked_, fromTop);
+    }
+    const bool opaque = quad.tint.a == 255 && (!texture || texture->opaque_);
+    if (opaque && quad.blend == kBlendNormal) quad.blend = kBlendReplace;
+    enqueue(quad, toTarget);
+}
+
+void Renderer::enqueue(const Quad& quad, const Transform& toTarget) {
+    if (quad.texture != batchTexture_ || quad.blend != batchBlend_ || batch_.full()) flush();
+    batchTexture_ = quad.texture;
+    batchBlend_ = quad.blend;
+    batchMinified_ = batchMinified_ || (quad.texture && shrinks(quad, toTarget));
+
+    // Textures are stored top row first, so a pass draws upside down as GL sees it.
+    const Target& target = targets_.back();
+    const float up = target.texture ? -1.0f : 1.0f;
+    const Size texture = quad.texture ? quad.texture->size() : Size{1, 1};
+    const auto corner = [&](float right, float top) {
+        const Point at = transformed(toTarget, quad.area.origin() + quad.area.size().at(right, top));
+        const Point texel = quad.source.origin() + quad.source.size().at(right, 1 - top);
+        return QuadBatch::Vertex{
+            {2 * at.x / target.points.width - 1, up * (2 * at.y / target.points.height - 1)},
+            {texel.x / texture.width, texel.y / texture.height},
+            quad.tint};
+    };
+    batch_.add({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+}
+
+bool Renderer::shrinks(const Quad& quad, const Transform& toTarget) {
+    if (!canMipmap_) {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        canMipmap_ =
+            extensions && std::string_view{extensions}.find("_texture_npot") != std::string_view::npos;
+    }
+    const Target& target = targets_.back();
+    const Point stretch{glm::length(Point{toTarget[0]}), glm::length(Point{toTarget[1]})};
+    const Point pixels = stretch * (target.pixels.width / target.points.width);
+    const Point texels = sourcePerArea(quad) * kPixelsPerPoint;
+    return *canMipmap_ && (texels.x > kMipmapThreshold * pixels.x || texels.y > kMipmapThreshold * pixels.y);
+}
+
+void Renderer::flush() {
+    if (batch_.empty()) return;
+    if (batchTexture_) batchTexture_->bindForSampling(batchMinified_);
+    batch_.submit(batchTexture_ != nullptr, batchBlend_);
+    batchMinified_ = false;
+    ++totals_.drawCalls;
+}
+
+}  // namespace engine

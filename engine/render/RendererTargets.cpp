@@ -1,0 +1,131 @@
+// Where the renderer draws: frames, passes and clipping, and keeping textures through a lost context.
+#include <GLES2/gl2.h>
+
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void Renderer::beginFrame(Size surfacePixels, Size windowPoints) {
+    drawCallsBeforeFrame_ = totals_.drawCalls;
+    pushTarget({nullptr, surfacePixels, windowPoints, {}});
+    wipe({0, 0, 0, 255});
+}
+
+void Renderer::endFrame() {
+    popTarget();
+    drawCallsOfLastFrame_ = static_cast<int>(totals_.drawCalls - drawCallsBeforeFrame_);
+}
+
+void Renderer::beginPass(Texture& target) {
+    ++totals_.passes;
+    const Size pixels{static_cast<float>(target.width_), static_cast<float>(target.height_)};
+    pushTarget({&target, pixels, target.size(), {}});
+}
+
+void Renderer::endPass() {
+    targets_.back().texture->mipmapsFresh_ = false;
+    popTarget();
+}
+
+void Renderer::pushTarget(const Target& target) {
+    flush();
+    // The window is whatever framebuffer the host has bound.
+    if (targets_.empty()) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
+    targets_.push_back(target);
+    bindTarget();
+}
+
+void Renderer::popTarget() {
+    flush();
+    targets_.pop_back();
+    if (!targets_.empty()) return bindTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::bindTarget() {
+    const Target& target = targets_.back();
+    if (target.texture) {
+        target.texture->bindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
+    }
+    const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    glViewport(0, 0, whole(target.pixels.width), whole(target.pixels.height));
+    if (!target.clip) return glDisable(GL_SCISSOR_TEST);
+
+    const Rect& clip = *target.clip;
+    const Point scale{target.pixels.width / target.points.width, target.pixels.height / target.points.height};
+    const float firstRow = target.texture ? target.points.height - clip.top() : clip.y;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(whole(clip.x * scale.x), whole(firstRow * scale.y), whole(clip.width * scale.x),
+              whole(clip.height * scale.y));
+}
+
+void Renderer::clear(Rgba color) {
+    flush();
+    wipe(color);
+    if (Texture* texture = targets_.back().texture) {
+        texture->inked_ = color == Rgba{} ? Rect{} : Rect::of(texture->size());
+    }
+}
+
+/// Fills the whole of the bound framebuffer, whatever the clip.
+void Renderer::wipe(Rgba color) {
+    const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (clipped) glEnable(GL_SCISSOR_TEST);
+}
+
+std::optional<Rect> Renderer::clipTo(const Rect& rect) {
+    const std::optional<Rect> outer = targets_.back().clip;
+    restoreClip(overlap(rect, targets_.back().visible()));
+    return outer;
+}
+
+void Renderer::restoreClip(std::optional<Rect> clip) {
+    flush();
+    targets_.back().clip = clip;
+    bindTarget();
+}
+
+Image Renderer::readBack(Texture& texture) {
+    Image image{texture.width_, texture.height_};
+    pushTarget({&texture, {1, 1}, {1, 1}, {}});
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    popTarget();
+    return image;
+}
+
+void Renderer::preserveTargets() {
+    for (Texture* texture : textures_) {
+        if (texture->framebuffer_) texture->image_ = readBack(*texture);
+    }
+}
+
+void Renderer::forgetPreservedTargets() {
+    for (Texture* texture : textures_) {
+        if (texture->origin_ != Texture::Origin::painted || texture->image_.empty()) continue;
+        if (!texture->handle_) texture->upload();
+        texture->image_ = {};
+    }
+}
+
+void Renderer::contextRecreated() {
+    if (batch_.knowsContext()) return;
+    batch_.forgetContext();
+    canMipmap_.reset();
+    for (Texture* texture : textures_) texture->forgetContext();
+}
+
+std::size_t Renderer::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const Texture* texture : textures_) bytes += texture->bytes();
+    return bytes;
+}
+
+}  // namespace engine

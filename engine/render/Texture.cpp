@@ -1,0 +1,124 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+std::optional<Image> decodeFile(std::string_view file) {
+    const auto bytes = files().read(file);
+    if (!bytes) return std::nullopt;
+    auto image = Image::decode(*bytes);
+    if (!image) logLine("Damaged picture: {}", file);
+    return image;
+}
+
+}  // namespace
+
+Texture* Texture::load(std::string_view file) {
+    auto image = decodeFile(file);
+    if (!image) return nullptr;
+    Texture* texture = create(std::move(*image), std::string{file});
+    texture->origin_ = Origin::file;
+    return texture;
+}
+
+Texture* Texture::create(Image image, std::string name) {
+    const int width = image.width;
+    const int height = image.height;
+    return new Texture{Origin::memory, std::move(name), std::move(image), width, height};
+}
+
+Texture* Texture::createTarget(int pixelWidth, int pixelHeight) {
+    return new Texture{Origin::painted, {}, {}, std::max(pixelWidth, 1), std::max(pixelHeight, 1)};
+}
+
+Texture::Texture(Origin origin, std::string name, Image image, int width, int height)
+    : origin_(origin), name_(std::move(name)), image_(std::move(image)), width_(width), height_(height) {
+    if (!image_.empty()) survey();
+    renderer().textures_.insert(this);
+}
+
+Texture::~Texture() {
+    renderer().textures_.erase(this);
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (handle_) glDeleteTextures(1, &handle_);
+}
+
+void Texture::survey() {
+    opaque_ = std::ranges::all_of(image_.pixels, [](Rgba pixel) { return pixel.a == 255; });
+    for (int y = 0; y < height_; ++y) {
+        const Rgba* row = &image_.at(0, y);
+        int left = 0;
+        int right = width_;
+        while (left < right && row[left].a == 0) ++left;
+        while (left < right && row[right - 1].a == 0) --right;
+        inked_ = enclose(inked_, {left / kPixelsPerPoint, y / kPixelsPerPoint,
+                                  (right - left) / kPixelsPerPoint, 1 / kPixelsPerPoint});
+    }
+}
+
+void Texture::setRepeat(bool horizontally, bool vertically) {
+    repeatsX_ = horizontally;
+    repeatsY_ = vertically;
+    samplingSet_ = false;
+}
+
+Image Texture::readBack() {
+    if (origin_ == Origin::painted) return renderer().readBack(*this);
+    return image_.empty() ? decodeFile(name_).value_or(Image{}) : image_;
+}
+
+void Texture::upload() {
+    if (origin_ == Origin::file && image_.empty()) {
+        image_ = readBack();
+        if (image_.width != width_ || image_.height != height_) image_ = {width_, height_};
+    }
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image_.empty() ? nullptr : image_.pixels.data());
+    if (origin_ == Origin::file) image_ = {};
+    if (origin_ != Origin::painted) return;
+
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
+    if (image_.empty()) Renderer::wipe({});
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void Texture::bindForSampling(bool minified) {
+    if (!handle_) upload();
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    // Mipmaps stop shrunken pictures from shimmering, but cost time to make and to sample,
+    // so only a picture that is shown small gets them.
+    if (minified && !std::exchange(mipmapsFresh_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (samplingSet_ && samplesMipmaps_ == minified) return;
+    samplingSet_ = true;
+    samplesMipmaps_ = minified;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeatsX_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeatsY_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Texture::bindAsTarget() {
+    if (!handle_) upload();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void Texture::forgetContext() {
+    handle_ = framebuffer_ = 0;
+    mipmapsFresh_ = samplingSet_ = false;
+}
+
+}  // namespace engine

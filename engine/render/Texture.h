@@ -1,0 +1,67 @@
+// A picture on the graphics card. It goes there when it is first drawn, and finds its way back
+// after the GL context was lost.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture : public Object {
+public:
+    /// Null when the file is missing or damaged, which is logged. `pictures()` caches these.
+    static Texture* load(std::string_view file);
+    static Texture* create(Image image, std::string name = {});
+    /// A clear texture to draw into.
+    static Texture* createTarget(int pixelWidth, int pixelHeight);
+
+    const std::string& name() const { return name_; }
+    /// In points.
+    Size size() const { return {width_ / kPixelsPerPoint, height_ / kPixelsPerPoint}; }
+    std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * sizeof(Rgba); }
+
+    /// Lets a sprite's rectangle run beyond the picture. Its sides must be powers of two.
+    void setRepeat(bool horizontally, bool vertically);
+
+    /// The pixels as they are now.
+    Image readBack();
+
+private:
+    friend class Renderer;
+
+    /// Where the pixels come from when the card has lost them.
+    enum class Origin { file, memory, painted };
+
+    Texture(Origin origin, std::string name, Image image, int width, int height);
+    ~Texture() override;
+
+    bool repeats() const { return repeatsX_ || repeatsY_; }
+    void survey();
+    void upload();
+    void bindForSampling(bool minified);
+    void bindAsTarget();
+    void forgetContext();
+
+    Origin origin_;
+    std::string name_;
+    Image image_;  // kept only while it is needed for the next upload
+    int width_;
+    int height_;
+    bool repeatsX_ = false;
+    bool repeatsY_ = false;
+
+    // What the renderer knows of the content, so that it can leave out work.
+    bool opaque_ = false;
+    Rect inked_;  // everything outside is clear; in points from the top left
+
+    unsigned handle_ = 0;
+    unsigned framebuffer_ = 0;
+    bool mipmapsFresh_ = false;
+    bool samplingSet_ = false;
+    bool samplesMipmaps_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
+    return ::close(file) == 0 && written;
+}
+
+/// A rename only lasts through a power cut once its folder is on the disk too.
+void syncFolderOf(const std::filesystem::path& path) {
+    const int folder = ::open((path.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+}  // namespace
+
+void Files::setFolders(std::filesystem::path package, std::filesystem::path writable) {
+    package_ = std::move(package);
+    writable_ = std::move(writable);
+}
+
+std::string Files::packagePath(std::string_view name) const {
+    return package_ / name;
+}
+
+std::string Files::writablePath(std::string_view name) const {
+    return writable_ / name;
+}
+
+bool Files::exists(std::string_view name) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(packagePath(name), error);
+}
+
+std::optional<std::string> Files::read(std::string_view name) {
+    auto bytes = readFile(packagePath(name));
+    if (!bytes) reportMissing(name);
+    return bytes;
+}
+
+void Files::reportMissing(std::string_view name) {
+    if (reported_.emplace(name).second) logLine("Not found: {}", name);
+    if (witness().missing) witness().missing(name);
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file{path, std::ios::binary};
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path draft = path.string() + ".part";
+    if (!writeAndSync(draft, bytes) || ::rename(draft.c_str(), path.c_str()) != 0) {
+        logLine("Cannot write {}: {}", path.string(), std::strerror(errno));
+        ::unlink(draft.c_str());
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/storage/Settings.h"
+
+#include <charconv>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+std::optional<Settings::Value> parseValue(std::string_view type, std::string_view text) {
+    if (type == "bool" && (text == "true" || text == "false")) return text == "true";
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (type == "int" && error == std::errc{} && end == text.data() + text.size()) return number;
+    return std::nullopt;
+}
+
+template <class T>
+T valueOr(const std::optional<Settings::Value>& value, T absent) {
+    return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : absent;
+}
+
+}  // namespace
+
+Settings::Settings() : path_(files().writablePath(kFileName)) {
+    std::error_code error;
+    if (!std::filesystem::exists(path_, error)) return;
+    const auto text = readFile(path_);
+    if (text && parse(*text)) return;
+    values_.clear();
+    damagedFileInPlace_ = !setAsideDamagedFile();
+}
+
+bool Settings::parse(const std::string& text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size()) || !document.child("settings")) return false;
+    for (const pugi::xml_node entry : document.child("settings")) {
+        const auto value = parseValue(entry.name(), entry.text().get());
+        if (!value) return false;
+        values_[entry.attribute("key").value()] = *value;
+    }
+    return true;
+}
+
+bool Settings::setAsideDamagedFile() {
+    std::error_code error;
+    std::string aside = path_ + ".damaged";
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", path_, n);
+    std::filesystem::rename(path_, aside, error);
+    if (error) {
+        logLine("The settings in {} are damaged and cannot be set aside: {}", path_, error.message());
+    } else {
+        logLine("The settings were damaged and are set aside as {}", aside);
+    }
+    return !error;
+}
+
+bool Settings::getBool(std::string_view key, bool absent) const {
+    return valueOr(find(key), absent);
+}
+
+int Settings::getInt(std::string_view key, int absent) const {
+    return valueOr(find(key), absent);
+}
+
+std::optional<Settings::Value> Settings::find(std::string_view key) const {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return std::nullopt;
+    return entry->second;
+}
+
+void Settings::setBool(std::string_view key, bool value) {
+    values_[std::string{key}] = value;
+}
+
+void Settings::setInt(std::string_view key, int value) {
+    values_[std::string{key}] = value;
+}
+
+bool Settings::flush() {
+    if (damagedFileInPlace_ && !setAsideDamagedFile()) return false;
+    damagedFileInPlace_ = false;
+
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("settings");
+    for (const auto& [key, value] : values_) {
+        pugi::xml_node entry = root.append_child(std::holds_alternative<bool>(value) ? "bool" : "int");
+        entry.append_attribute("key") = key.c_str();
+        std::visit([&](auto plain) { entry.text() = plain; }, value);
+    }
+    std::ostringstream text;
+    document.save(text, "  ");
+    return writeFile(path_, text.str());
+}
+
+}  // namespace engine

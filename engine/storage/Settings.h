@@ -1,0 +1,47 @@
+// The user defaults: the flags and counters that outlast a launch, kept in one small file.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/Service.h"
+
+namespace engine {
+
+class Settings {
+public:
+    using Value = std::variant<bool, int>;
+    static constexpr std::string_view kFileName = "settings.xml";
+
+    /// Reads the file in the writable folder. A damaged one is set aside, never overwritten.
+    Settings();
+
+    /// A value of the wrong type reads as absent.
+    bool getBool(std::string_view key, bool absent = false) const;
+    int getInt(std::string_view key, int absent = 0) const;
+    std::optional<Value> find(std::string_view key) const;
+
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+
+    /// Replaces the file atomically and durably. After a failure, which is logged, the old file
+    /// is intact and the new values still hold for this launch.
+    bool flush();
+
+private:
+    bool parse(const std::string& text);
+    bool setAsideDamagedFile();
+
+    std::string path_;
+    bool damagedFileInPlace_ = false;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+inline Settings& settings() {
+    return service<Settings>();
+}
+
+}  // namespace engine
