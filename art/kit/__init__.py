@@ -9,6 +9,7 @@ from .icons import *
 from .kitten import *
 from .lettering import *
 from .props import *
+from .motifs import *
 from .palette import *
 from .people import *
 from .svg import *
