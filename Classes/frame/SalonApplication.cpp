@@ -1,0 +1,52 @@
+#include "Classes/frame/SalonApplication.h"
+
+#include "Classes/frame/GameSharedService.h"
+#include "Classes/frame/RXAD.h"
+#include "Classes/frame/RXSpread.h"
+
+namespace {
+
+constexpr float kDesignWidth = 320;
+constexpr const char* kMusic = "game.mp3";
+constexpr float kMusicVolume = 0.2f;
+constexpr std::array kFirstEffects{"sub_button.wav", "main_button.wav", "xguang.mp3"};
+constexpr const char* kLaunchCountKey = "APP_LAUNCH_COUNT";
+
+void startSound() {
+    audio().preloadMusic(kMusic);
+    for (const char* effect : kFirstEffects) audio().preloadEffect(effect);
+    audio().playMusic(kMusic, /*loop=*/true);
+    audio().setMusicVolume(kMusicVolume);
+}
+
+}  // namespace
+
+void SalonApplication::launch() {
+    RXAD::loadAD();
+    RXSpread::saveStartGameFlurryEvent();
+
+    // The window takes the screen's shape, so nothing is cut off or stretched; the scenes fit themselves in.
+    const Size surface = stage().surfaceSize();
+    stage().setWindowSize({kDesignWidth, kDesignWidth * surface.height / surface.width});
+
+    chance::seedWithClock();
+    startSound();
+
+    settings().setInt(kLaunchCountKey, settings().getInt(kLaunchCountKey) + 1);
+    settings().flush();
+
+    GameSharedService::getGameInstance()->justLaunched = true;
+    stage().push(Scene::create());
+    RXAD::cacheInterstritial();
+}
+
+void SalonApplication::enterBackground() {
+    stage().pause();
+    audio().pauseMusic();
+}
+
+// Music that the player switched off was stopped, not paused, so it stays silent.
+void SalonApplication::enterForeground() {
+    stage().resume();
+    audio().resumeMusic();
+}
