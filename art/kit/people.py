@@ -58,11 +58,14 @@ def _hair_light(hair):
     return mix(hair.light, "#FFE2A8", 0.55)
 
 
+def boy_hair(hair=COCOA):
+    lights = "M-88-72Q-76-98-52-104M-36-92Q-22-116 2-120M30-84Q38-96 36-112M72-96Q88-82 92-62"
+    return join(path(_BOY_HAIR, hair), line(lights, _hair_light(hair), 7, opacity=0.55))
+
+
 def boy_head(mood="normal", skin=TAN, hair=COCOA):
     """240 wide, from -162 to 102."""
-    lights = "M-88-72Q-76-98-52-104M-36-92Q-22-116 2-120M30-84Q38-96 36-112M72-96Q88-82 92-62"
-    return join(_bare_head(skin, _BOY_HAIR), path(_BOY_HAIR, hair),
-                line(lights, _hair_light(hair), 7, opacity=0.55), mood and expression(mood, brow=hair.outline))
+    return join(_bare_head(skin, _BOY_HAIR), boy_hair(hair), mood and expression(mood, brow=hair.outline))
 
 
 def boy(mood="normal", shirt=GOLD, shorts=SKY, skin=TAN, hair=COCOA):
