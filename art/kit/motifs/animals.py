@@ -3,7 +3,8 @@
 from ..faces import dot_eye, round_eye, tiny_face
 from ..finish import blush, gloss, shine, tube
 from ..geometry import rounded
-from ..palette import (CHERRY, COCOA, CREAM, GOLD, INK, LILAC, LIME, MINT, ORANGE, PEARL, PINK, SKY, TAN, WHITE,
+from ..palette import (CHERRY, COCOA, CREAM, GOLD, INK, LILAC, LIME, MINT, ORANGE, PEARL, PINK, SKY, TAN,
+                       WHITE,
                       Material)
 from ..svg import at, circle, clipped, ellipse, join, line, mirrored, path
 
@@ -62,14 +63,16 @@ def piglet():
 def frog():
     head = "M-40-10C-50-46-8-50-7-22H7C8-50 50-46 40-10C62 18 40 40 0 40C-40 40-62 18-40-10Z"
     return join(path(head, LIME), [at(x, -21, round_eye(LIME.outline), scale=0.82) for x in (-24, 24)],
-                path("M-22 10Q0 16 22 10C16 34-16 34-22 10Z", CHERRY.outline), ellipse(0, 23, 9, 4.5, PINK.base),
+                path("M-22 10Q0 16 22 10C16 34-16 34-22 10Z", CHERRY.outline),
+                ellipse(0, 23, 9, 4.5, PINK.base),
                 _cheeks(35, 10), line("M-4 0v0M4 0v0", LIME.outline, 3))
 
 
 def chick():
     return join(line("M-13 40v9m-6 0h12M13 40v9m-6 0h12", ORANGE.shade, 5),
                 line("M0-34Q-2-46-10-48M0-34Q4-48 12-47", GOLD.outline),
-                mirrored(ellipse(-39, 8, 9, 16, GOLD, -40)), circle(0, 3, 38, GOLD), gloss(-12, -21, 14, 7, -20),
+                mirrored(ellipse(-39, 8, 9, 16, GOLD, -40)), circle(0, 3, 38, GOLD),
+                gloss(-12, -21, 14, 7, -20),
                 _beads(15, -3, 0.65), _cheeks(25, 10), _beak(7))
 
 
@@ -84,16 +87,19 @@ def owl():
 
 def fox():
     head = "M0-28C24-28 40-14 51 12C34 30 14 42 0 42C-14 42-34 30-51 12C-40-14-24-28 0-28Z"
-    ear = [path("M-40-4Q-48-34-38-47Q-18-40-8-24Z", ORANGE), path("M-35-16Q-39-30-35-37L-21-26Z", COCOA.shade)]
+    ear = [path("M-40-4Q-48-34-38-47Q-18-40-8-24Z", ORANGE),
+           path("M-35-16Q-39-30-35-37L-21-26Z", COCOA.shade)]
     return join(mirrored(ear), path(head, ORANGE),
-                clipped(head, mirrored(path("M-54 8Q-16 0 0 28V46H-54Z", CREAM.base))), line(head, ORANGE.outline),
+                clipped(head, mirrored(path("M-54 8Q-16 0 0 28V46H-54Z", CREAM.base))),
+                line(head, ORANGE.outline),
                 _beads(19, 4, 0.65), _cheeks(29, 19), ellipse(0, 28, 6.5, 5, INK))
 
 
 def penguin():
     bib = "M0-18C-10-40-34-26-26-2C-36 24-20 40 0 40C20 40 36 24 26-2C34-26 10-40 0-18Z"
     return join(mirrored(ellipse(-39, 12, 8, 21, SOOT, 28), ellipse(-16, 46, 13, 6, ORANGE, stroke_width=3)),
-                ellipse(0, -1, 37, 46, SOOT), path(bib, WHITE), _beads(13, -11, 0.58), _cheeks(19, 2), _beak(-1))
+                ellipse(0, -1, 37, 46, SOOT), path(bib, WHITE), _beads(13, -11, 0.58), _cheeks(19, 2),
+                _beak(-1))
 
 
 def unicorn():
@@ -101,7 +107,8 @@ def unicorn():
     ear = [path("M-32-4Q-44-26-36-34Q-20-30-14-16Z", PEARL), path("M-31-14L-34-26-23-19Z", PINK.base)]
     return join([circle(x, y, 14, hue, stroke_width=3) for x, y, hue in mane], mirrored(ear),
                 ellipse(0, 15, 33, 35, PEARL), ellipse(0, 35, 22, 13, PINK.light),
-                path("M-9-16L0-52 9-16Z", GOLD, stroke_width=3), line("M-6-26L5-30M-3-37L3-39", GOLD.outline, 2),
+                path("M-9-16L0-52 9-16Z", GOLD, stroke_width=3),
+                line("M-6-26L5-30M-3-37L3-39", GOLD.outline, 2),
                 path("M4-20C-16-28-34-12-29 2Q-6 4 4-20Z", PINK, stroke_width=3),
                 path("M2-20C16-26 30-14 27-2Q10-2 2-20Z", LILAC, stroke_width=3),
                 _beads(15, 14, 0.6), line("M-7 34v0M7 34v0", PINK.outline, 4))
@@ -120,7 +127,8 @@ def bee():
     body, wing = "M-40 14C-40-22 48-26 48 14C48 52-40 50-40 14Z", SKY.pale(0.6).outlined(SKY.shade)
     return join(ellipse(-20, -25, 14, 20, wing, -25), ellipse(4, -28, 14, 21, wing, 12),
                 path("M-38 7L-52 15-38 21Z", INK), line("M28-8Q30-24 40-26", INK, 3), circle(41, -26, 4, INK),
-                path(body, GOLD), clipped(body, line("M-22-20Q-32 14-22 48M-2-20Q-12 14-2 48", SOOT.shade, 10)),
+                path(body, GOLD), clipped(body,
+                                          line("M-22-20Q-32 14-22 48M-2-20Q-12 14-2 48", SOOT.shade, 10)),
                 line(body, GOLD.outline), at(25, 11, tiny_face(), scale=0.52))
 
 
@@ -128,7 +136,8 @@ def whale():
     body = ("M-50 14C-50-26 8-28 20 8Q30 14 32-2Q18-8 20-20Q32-20 37-12Q42-22 52-20Q54-6 44-1"
             "C44 30 22 42-12 42C-38 42-50 34-50 14Z")
     return join(line("M-16-18Q-16-44-32-36M-16-18Q-16-48 0-40", MINT.shade, 5), path(body, SKY),
-                clipped(body, path("M-52 24Q-10 36 30 28V46H-52Z", WHITE, opacity=0.75)), line(body, SKY.outline),
+                clipped(body, path("M-52 24Q-10 36 30 28V46H-52Z", WHITE, opacity=0.75)),
+                line(body, SKY.outline),
                 gloss(-26, -5, 12, 5, -20), at(-17, 11, tiny_face(), scale=0.62))
 
 

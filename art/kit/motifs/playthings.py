@@ -43,18 +43,20 @@ def snowflake():
 
 
 def daisy(petal=PEARL):
-    return join(_around(9, ellipse(0, -31, 11, 19, petal, stroke_width=3)), circle(0, 0, 21, GOLD, stroke_width=3),
+    return join(_around(9, ellipse(0, -31, 11, 19, petal, stroke_width=3)),
+                circle(0, 0, 21, GOLD, stroke_width=3),
                 at(0, -2, tiny_face(), scale=0.46))
 
 
 def tulip(material=PINK):
     return join(tube("M0 0V48", LIME, 4, 3), mirrored(at(1, 46, leaf(), scale=0.72, outline=3)),
                 path("M-14-28Q-8-44 0-49Q8-44 14-28V-10H-14Z", material.shade, stroke=material.outline),
-                path("M-27-43Q-8-38 0-22Q8-38 27-43C38 22-38 22-27-43Z", material), shine("M-21-28Q-22-12-14-5"))
+                path("M-27-43Q-8-38 0-22Q8-38 27-43C38 22-38 22-27-43Z", material),
+                shine("M-21-28Q-22-12-14-5"))
 
 
 def rose(material=CHERRY):
-    petals = "M-2-2C6-6 2-14-6-11C-18-4-8 12 5 8C20 2 14-22-4-22M-4-22C-28-20-28 12-8 19M-8 19C12 26 30 8 20-12"
+    petals = "M-2-2C6-6 2-14-6-11C-18-4-8 12 5 8C20 2 14-22-4-22C-28-20-28 12-8 19C12 26 30 8 20-12"
     return join(mirrored(at(6, 18, leaf(), scale=0.72, rotate=62, outline=3)),
                 at(0, -6, path(scalloped(6, 34), material), line(petals, material.outline, 3),
                    shine("M-31-10Q-30-18-25-22", 3)))
@@ -66,14 +68,16 @@ def clover():
 
 
 def shell(material=PINK):
-    fan = "M0 40L-42 6C-56-6-44-26-33-22C-34-40-16-44-12-35C-8-48 8-48 12-35C16-44 34-40 33-22C44-26 56-6 42 6Z"
+    fan = ("M0 40L-42 6C-56-6-44-26-33-22C-34-40-16-44-12-35C-8-48 8-48 12-35"
+           "C16-44 34-40 33-22C44-26 56-6 42 6Z")
     return join(rect(-19, 24, 38, 20, material, 7), path(fan, material),
                 line("M-33-22L-5 30M-12-35L-2 28M12-35L2 28M33-22L5 30", material.outline, 2.5, opacity=0.6),
                 shine("M-24-28L-17-10"))
 
 
 def balloon():
-    return join(line("M0 26Q-10 36 0 42T-4 52", LILAC.outline, 3), path("M0 18L-7 30H7Z", CHERRY, stroke_width=3),
+    return join(line("M0 26Q-10 36 0 42T-4 52", LILAC.outline, 3),
+                path("M0 18L-7 30H7Z", CHERRY, stroke_width=3),
                 path("M0 22C-46 6-42-50 0-50C42-50 46 6 0 22Z", CHERRY), gloss(-13, -33, 11, 7, -40))
 
 
@@ -111,7 +115,8 @@ def crown():
 
 def paw_print(material=PINK):
     toes = (ellipse(*polar(43, turn, 0, 14), 11, 15, material, turn * 0.6) for turn in (-60, -21, 21, 60))
-    return join(toes, path("M0-4C16-4 20 10 29 20C38 42 16 46 0 39C-16 46-38 42-29 20C-20 10-16-4 0-4Z", material),
+    return join(toes, path("M0-4C16-4 20 10 29 20C38 42 16 46 0 39C-16 46-38 42-29 20C-20 10-16-4 0-4Z",
+                           material),
                 gloss(-7, 10, 10, 6, -35))
 
 

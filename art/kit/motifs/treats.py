@@ -15,7 +15,8 @@ def cherries():
 
 
 def watermelon():
-    return at(0, 0, path("M-49-18H49A49 49 0 0 1-49-18Z", LIME), path("M-42-18H42A42 42 0 0 1-42-18Z", CREAM.base),
+    return at(0, 0, path("M-49-18H49A49 49 0 0 1-49-18Z", LIME),
+              path("M-42-18H42A42 42 0 0 1-42-18Z", CREAM.base),
               path("M-37-18H37A37 37 0 0 1-37-18Z", CHERRY, stroke_width=3),
               line("M-23-8l-1 3M-12 4v3M0-8v3M12 4v3M23-8l1 3", INK, 4.5), rotate=-18)
 
@@ -29,8 +30,10 @@ def apple():
 def pineapple():
     body = "M0-18C40-18 42 50 0 50C-42 50-40-18 0-18Z"
     lattice = (line(f"M{x - 40}-20l80 80M{x + 40}-20l-80 80", ORANGE.shade, 2.5) for x in range(-40, 41, 20))
-    return join(path("M-10-12L-30-32-14-31-18-47-6-39 0-52 6-39 18-47 14-31 30-32 10-12Z", LIME, stroke_width=3),
-                path(body, GOLD), clipped(body, lattice), line(body, GOLD.outline), shine("M-23 12Q-22-4-11-10"))
+    return join(path("M-10-12L-30-32-14-31-18-47-6-39 0-52 6-39 18-47 14-31 30-32 10-12Z", LIME,
+                     stroke_width=3),
+                path(body, GOLD), clipped(body, lattice), line(body, GOLD.outline),
+                shine("M-23 12Q-22-4-11-10"))
 
 
 def carrot():
@@ -41,7 +44,8 @@ def carrot():
 
 def cupcake():
     icing = "M-34 12C-52 8-44-14-29-13C-32-30-12-34 0-32C12-34 32-30 29-13C44-14 52 8 34 12Q0 20-34 12Z"
-    return join(path("M-35 8L-26 45Q0 52 26 45L35 8Z", SKY), line("M-17 18L-13 44M0 18V46M17 18L13 44", WHITE, 3),
+    return join(path("M-35 8L-26 45Q0 52 26 45L35 8Z", SKY),
+                line("M-17 18L-13 44M0 18V46M17 18L13 44", WHITE, 3),
                 path(icing, PINK), line("M-29-13Q-6-4 16-11", PINK.outline, 2.5),
                 line("M-27 0l5 2M-6 5l5-2M20 2l5-3M-12-21l5-2M10-22l5 2", WHITE, 3.5),
                 circle(0, -39, 10, CHERRY, stroke_width=3), circle(-3, -42, 3, WHITE))
@@ -65,7 +69,8 @@ def doughnut():
     sprinkles = (at(*polar(27, index * 45 + 10), line("M-3 0h6", hue.light, 4.5), rotate=index * 70)
                  for index, hue in enumerate(CANDY))
     hole = "M0-13A13 13 0 1 0 .1-13Z"
-    icing = "M0-41Q18-44 28-30Q44-22 39-3Q45 16 28 25Q22 42 3 36Q-14 44-25 28Q-43 22-39 2Q-45-18-29-28Q-20-43 0-41Z"
+    icing = ("M0-41Q18-44 28-30Q44-22 39-3Q45 16 28 25Q22 42 3 36"
+             "Q-14 44-25 28Q-43 22-39 2Q-45-18-29-28Q-20-43 0-41Z")
     return join(path("M0-47A47 47 0 1 0 .1-47Z" + hole, TAN, fill_rule="evenodd"),
                 path(icing + hole, PINK, fill_rule="evenodd", stroke_width=3), sprinkles)
 

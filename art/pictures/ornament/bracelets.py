@@ -3,8 +3,8 @@
 from kit import *
 from pictures.ornament.jewels import jewel, pearl, set_at
 from pictures.ornament.sizes import BRACELET_SHEET, GRID_ICON
-from pictures.ornament.strands import Course, band, beads, chain, fluffy, garland, lace, layered, rope, shifted
-from pictures.ornament.strands import stack, stones, string, studded, vine, woven
+from pictures.ornament.strands import Course, band, beads, chain, fluffy, garland, lace, layered, rope
+from pictures.ornament.strands import shifted, stack, stones, string, studded, vine, woven
 
 # Each is placed by its top left corner, and is as wide as it must be to lie centred on the wrist or the leg.
 BRACELET_SIZE = (274, 140)
@@ -38,7 +38,7 @@ def medal(art):
 BRACELETS = (
     (beads(12, PEARL), hanging(jewel("heart", 56))),
     (chain(GOLD), hanging(jewel("star", 60))),
-    (garland(LIME, 44, "daisy"), ""),
+    (garland(LIME, 38, "daisy"), ""),
     (lace(PINK), motif("bow", 96)),
     (stack(*RAINBOW[:5]), ""),
     (stones("round", SKY, PEARL), jewel("halo", 68)),
@@ -61,7 +61,7 @@ ANKLETS = (
     (studded(CHERRY, pearl(0, 0, 5, GOLD)), hanging(bell())),
     (lace(SKY), at(0, 0, bow(SKY), scale=1.05)),
     (chain(PEARL), hanging(jewel("fish", 64))),
-    (beads(12, PINK, PEARL), jewel("paw", 68)),
+    (beads(12, MINT, PEARL), hanging(jewel("paw", 60))),
     (garland(LIME, 40, "flower", "daisy"), ""),
     (woven(SKY, PEARL), hanging(motif("bone", 66))),
     (stones("star", GOLD, LILAC, scale=0.34), ""),
@@ -71,8 +71,8 @@ ANKLETS = (
     (vine(MINT), motif("ladybird", 64)),
     (beads(12, *RAINBOW), hanging(motif("rainbow", 66))),
     (studded(LILAC, set_at(0, 0, "square", MINT, 0.17)), hanging(medal(motif("paw_print", 36)))),
-    (layered(band(GOLD, 8), dangles(at(0, 0, bell(), scale=0.7))), ""),
-    (garland(SKY, 44, "shell", "star"), ""),
+    (layered(band(GOLD, 8), dangles(*[at(0, -2, bell(), scale=0.8)] * 3)), ""),
+    (garland(SKY, 38, "shell", "star"), ""),
     (rope(CHERRY, PEARL), motif("lollipop", 80)),
     (stones("oval", CHERRY, PEARL, scale=0.3), motif("crown", 72)),
     (woven(ORANGE, GOLD), motif("butterfly", 82)),
@@ -83,7 +83,7 @@ ANKLETS = (
 
 def worn(size, strand, centrepiece):
     scale = size[0] / BRACELET_SIZE[0]
-    return drop_shadow(at(size[0] / 2, 58 * scale, strand(Course.worn(119, 24)), centrepiece, scale=scale),
+    return drop_shadow(at(size[0] / 2, 58 * scale, strand(Course.worn(117, 24)), centrepiece, scale=scale),
                        dy=3, blur=2)
 
 

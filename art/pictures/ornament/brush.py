@@ -7,12 +7,13 @@ TOOL_SIZE = (260, 520)
 TOOL_OUTLINE = 10  # three pixels at rest
 
 # The game paints at 84,39 of a tilted tool, so the bristles sweep left to end there.
-WIDE_BRISTLES = "M96 138C84 108 62 84 56 44Q82 14 122 16C150 50 170 96 164 138Z"
+WIDE_BRISTLES = "M96 138C62 110 88 66 62 14C130 20 204 78 164 138Z"
 THIN_BRISTLES = "M114 138C96 106 100 72 80 32C132 52 156 100 146 138Z"
 
 
 def bristle_finish(bristles, edge):
-    return join(clipped(bristles, line("M118 136Q104 80 80 34M144 136Q134 76 104 24", SHADOW, 5, opacity=0.25)),
+    return join(clipped(bristles, line("M116 136Q112 80 84 40M142 136Q156 80 104 38", SHADOW, 6, opacity=0.3),
+                        shine("M98 100Q98 84 95 70", 8)),
                 line(bristles, edge, 8))
 
 

@@ -45,7 +45,8 @@ def edit_button(glyph, material, state):
 def edit_panel():
     width, height = EDIT_PANEL
     return join(rect(3, 3, width - 6, height - 6, WHITE, 32, fill_opacity=0.72, stroke=PINK.shade),
-                rect(width * 0.13 - 48, 8, 96, height - 16, PINK.light, 26, stroke=PINK.base, stroke_width=2.5))
+                rect(width * 0.13 - 48, 8, 96, height - 16, PINK.light, 26, stroke=PINK.base,
+                     stroke_width=2.5))
 
 
 def tool_bar():
@@ -55,7 +56,8 @@ def tool_bar():
 
 
 def grid_cell(material, rim):
-    return join(shadow(0, 64, 68, 10), rect(-70, -68, 140, 138, rim.shade, 32, stroke=rim.outline, stroke_width=3),
+    return join(shadow(0, 64, 68, 10), rect(-70, -68, 140, 138, rim.shade, 32, stroke=rim.outline,
+                                            stroke_width=3),
                 rect(-70, -72, 140, 136, material, 32, stroke=rim.outline, stroke_width=3))
 
 
@@ -63,9 +65,9 @@ def question_board():
     """Shows, for a child who cannot read the question, a decorated nail turning into a bare one."""
     decorated = [sample_nail(96, PRINTS["stars"], polish=PINK.base), sparkles((-50, -24, 0.6), (48, 22, 0.5),
                                                                               colour=GOLD.shade)]
-    return join(at(0, 14, panel(548, 424)), rect(-170, -236, 340, 120, CREAM, 50, stroke=LILAC.outline),
-                at(-92, -176, decorated), at(0, -176, icon("next", LILAC)),
-                at(92, -176, sample_nail(102, shape="almond")))
+    return join(at(0, 18, panel(548, 524)), rect(-170, -296, 340, 120, CREAM, 50, stroke=LILAC.outline),
+                at(-92, -236, decorated), at(0, -236, icon("next", LILAC)),
+                at(92, -236, sample_nail(102, shape="almond")))
 
 
 button_pair("ui_zjq1.png", "ui_zjq2.png", nail_glyph(), PINK)
@@ -82,7 +84,7 @@ button_pair("ui_cx_1.png", "ui_cx_2.png", "undo", ORANGE)
 button_pair("ui_dws_1.png", "ui_dws_2.png", "tick", LIME)
 picture("ui_yes.png", (112, 112), round_button("tick", LIME, size=112), centred=True)
 picture("ui_no.png", (112, 112), round_button("close", CHERRY, size=112), centred=True)
-picture("ui_tck.png", (560, 480), question_board(), centred=True)
+picture("ui_tck.png", (560, 600), question_board(), centred=True)
 
 picture("ui_xzk_1.png", (152, 152), grid_cell(linear(WHITE, "#FFEAF3"), PINK), centred=True)
 picture("ui_xzk_2.png", (152, 152), grid_cell(linear(GOLD.light, GOLD.base), GOLD), centred=True)

@@ -13,7 +13,7 @@ def _scattered(step, *things, sway=0):
     chance = random.Random(step)
     reach = int(_WIDTH / step / 2) + 1
     return join(at(_WIDTH / 2 + (column + row % 2 / 2) * step, row * step * 0.8,
-                   things[(column + row * 2) % len(things)], rotate=chance.uniform(-sway, sway))
+                   things[(column + row * 2 + row // 2) % len(things)], rotate=chance.uniform(-sway, sway))
                 for row in range(int(_HEIGHT / step / 0.8) + 2) for column in range(-reach, reach + 1))
 
 
@@ -40,7 +40,8 @@ def _tartan():
     def bars(width, colour, offset, opacity):
         return join(rect(offset, 0, width, 76, colour, opacity=opacity),
                     rect(0, offset, 76, width, colour, opacity=opacity))
-    return rect(0, 0, _WIDTH, _HEIGHT, pattern(76, 76, bars(32, WHITE, 0, 0.55), bars(7, CHERRY.shade, 50, 0.8),
+    return rect(0, 0, _WIDTH, _HEIGHT, pattern(76, 76, bars(32, WHITE, 0, 0.55),
+                                               bars(7, CHERRY.shade, 50, 0.8),
                                                patternTransform="rotate(45)"))
 
 
@@ -61,7 +62,8 @@ def _glitter():
 
 
 def _argyle():
-    diamonds = (path("M0-44L30 0 0 44-30 0Z", hue.base, stroke=WHITE, stroke_width=3) for hue in (SKY, GOLD, PINK))
+    diamonds = (path("M0-44L30 0 0 44-30 0Z", hue.base, stroke=WHITE, stroke_width=3)
+                for hue in (SKY, GOLD, PINK))
     return _scattered(84, *diamonds)
 
 

@@ -5,6 +5,7 @@ import math
 from kit import *
 
 _ICE = Material("#FFFFFF", "#DFF4FF", "#A9D4F5", "#5C86C4")
+_NACRE = Material("#FFFFFF", "#FFDDF0", "#C9A6EE", "#8A68B8")
 
 
 def _regular(corners, rx, ry=None, turn=0):
@@ -87,14 +88,17 @@ def _crown():
 JEWELS = {
     "diamond": at(0, -4, gem(_ICE), scale=1.15, outline=4),
     **{cut: stone(cut, material) for cut, material in (
-        ("heart", CHERRY), ("star", GOLD), ("drop", SKY), ("emerald", LIME), ("round", PINK), ("marquise", LILAC),
+        ("heart", CHERRY), ("star", GOLD), ("drop", SKY), ("emerald", LIME), ("round", PINK),
+        ("marquise", LILAC),
         ("triangle", ORANGE), ("square", MINT), ("oval", CHERRY), ("hexagon", GOLD), ("kite", LILAC),
         ("twinkle", _ICE))},
     "blossom": _rosette(5, "drop", PINK, 0.46, pearl(0, 0, 12, GOLD)),
     "butterfly": _butterfly(),
-    "bow": join(mirrored(set_at(-14, 27, "kite", LILAC, 0.36, 205), set_at(-27, -6, "heart", LILAC, 0.54, -90)),
+    "bow": join(mirrored(set_at(-14, 27, "kite", LILAC, 0.36, 205),
+                         set_at(-27, -6, "heart", LILAC, 0.54, -90)),
                 pearl(0, -6, 12)),
-    "pearl": join(path(scalloped(10, 42), GOLD), pearl(0, 0, 32)),
+    "pearl": join(path(scalloped(10, 42), GOLD), pearl(0, 0, 33, _NACRE), gloss(-8, -15, 17, 10, -30),
+                  shine("M24 6Q20 21 5 25")),
     "crown": _crown(),
     "paw": join([set_at(*polar(43, turn, 0, 12), "oval", PINK, 0.31, turn) for turn in (-62, -21, 21, 62)],
                 set_at(0, 20, "heart", PINK, 0.6, 180)),
@@ -113,7 +117,8 @@ JEWELS = {
     "grapes": join(set_at(14, -38, "marquise", LIME, 0.36, 70),
                    [pearl(x, y, 14, LILAC) for x, y in ((0, 36), (-14, 12), (14, 12), (-27, -13), (27, -13),
                                                         (0, -13))]),
-    "pendant": join(pearl(0, -42, 8), set_at(0, -19, "square", PINK, 0.34), set_at(0, 24, "drop", MINT, 0.54)),
+    "pendant": join(pearl(0, -42, 8), set_at(0, -19, "square", PINK, 0.34),
+                    set_at(0, 24, "drop", MINT, 0.54)),
     "comet": join([line(f"M16-16Q{x + 8} {y - 30} {x} {y}", hue.base, 7)
                    for x, y, hue in ((-46, 18, PINK), (-36, 40, GOLD), (-12, 47, SKY))],
                   set_at(17, -17, "star", GOLD, 0.64, 15)),

@@ -3,11 +3,10 @@
 from kit import *
 from pictures.ornament.edges import dotted, tip_area
 from pictures.ornament.fabrics import GROUNDS, PRINTS, filled_print
-from pictures.ornament.nail import NAIL_SIZE, sample_nail
-from pictures.ornament.sizes import GRID_ICON, NAIL_SHEET, ROW_ITEM
+from pictures.ornament.nail import NAIL_MIDDLE, NAIL_SIZE, sample_nail
+from pictures.ornament.sizes import GRID_ICON, IN_A_ROW, NAIL_SHEET, ROW_ITEM
 from pictures.pet.claw import CLAW_SIZE
 
-IN_A_ROW = 8
 PATTERN_DROP = 15  # a pattern is stamped this much lower than its mask, which cannot clip what sticks out
 FRENCH_RAISE = 60  # and the picker stamps a French pattern this much higher
 
@@ -23,6 +22,7 @@ NAIL_EDGES = ("drips", "slant", "clouds", "vee", "scallops", "wave", "petals", "
 CLAW_PATTERNS = leading("paws", "fish", "zebra", "hearts", "bows", "vine", "sprinkles", "snow")
 CLAW_FRENCH = leading("dots", "leopard", "stars", "scales", "rainbow", "glitter", "daisies", "tartan")
 CLAW_EDGES = ("scallops", "flames", "clouds", "dome", "zigzag", "drips", "petals", "slant")
+BEADED_EDGES = ("slant", "vee", "dome")  # too plain by themselves
 
 
 def stamp(file, size, name):
@@ -35,15 +35,17 @@ def french_stamp(file, size, name):
 
 
 def tip_mask(edge):
-    return join(path(tip_area(edge), WHITE), dotted(edge, WHITE, 11, 20) if edge in ("slant", "vee", "dome") else "")
+    return join(path(tip_area(edge), WHITE), edge in BEADED_EDGES and dotted(edge, WHITE, 11, 20))
 
 
 def pattern_icon(name, height):
-    return sample_nail(height, PRINTS[name], polish=GROUNDS[name].base)
+    """The print is magnified, or its motifs would be mere specks on a button."""
+    magnified = at(NAIL_MIDDLE, 245, at(-NAIL_MIDDLE, -245, PRINTS[name]), scale=1.5)
+    return sample_nail(height, magnified, polish=GROUNDS[name].base)
 
 
 def french_icon(name, edge, height):
-    return sample_nail(height, masked(tip_mask(edge), filled_print(name)))
+    return sample_nail(height, at(0, 30, masked(tip_mask(edge), filled_print(name))))
 
 
 def row_item(file, icon):

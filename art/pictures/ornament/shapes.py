@@ -20,7 +20,8 @@ def shape_icon(shape, material):
 
 def cut_icon(cut, material):
     outline = claw_outline(cut, LEANS["b"])
-    claw = at(-CLAW_MIDDLE, -250, path(outline, material), shine(f"M{CLAW_MIDDLE - 50} 370Q62 300 92 220", 16))
+    claw = at(-CLAW_MIDDLE, -250, path(outline, material),
+              shine(f"M{CLAW_MIDDLE - 50} 370Q62 300 92 220", 16))
     toe = path("M-38 56Q-40 34-26 30L-18 37-10 30 0 38 10 30 18 37 26 30Q40 34 38 56Z", CREAM, stroke_width=3)
     return join(at(0, -3, claw, scale=(0.29, 0.235), outline=3.4), toe)
 

@@ -2,6 +2,7 @@
 
 GRID_ICON = (120, 120)
 # Eight items fill the tool bar exactly. Any gap between them would push the last one off the screen.
+IN_A_ROW = 8
 ROW_ITEM = (80, 80)
 TOOL_BAR = (640, 104)
 # The edit panel's preview swaps one sticker's texture for another's, so all have one size.

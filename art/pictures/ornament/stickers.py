@@ -2,10 +2,9 @@
 
 from kit import *
 from pictures.ornament.jewels import JEWELS, jewel
-from pictures.ornament.sizes import GRID_ICON, NAIL_SHEET, ROW_ITEM, STICKER, TATTOO_SHEET
+from pictures.ornament.sizes import GRID_ICON, IN_A_ROW, NAIL_SHEET, ROW_ITEM, STICKER, TATTOO_SHEET
 
 SKIN_STICKER = (140, 140)
-IN_A_ROW = 8
 
 
 def gems_from(*first):
@@ -14,12 +13,13 @@ def gems_from(*first):
 
 NAIL_GEMS = gems_from("diamond", "heart", "star", "drop", "emerald", "blossom", "butterfly", "pearl")[:20]
 CLAW_GEMS = gems_from("paw", "fish", "round", "bow", "crown", "clover", "sun", "snowflake")
-NAIL_CARTOONS = """unicorn kitten bunny panda strawberry cupcake rainbow ladybird frog chick owl penguin whale
-    ice_cream doughnut watermelon rocket sunshine piglet bee""".split()
-CLAW_CARTOONS = """puppy fish chick yarn frog ice_cream bee fox bear octopus turtle snail crab piglet owl penguin
-    whale apple pineapple carrot lollipop sweet toadstool rain_cloud balloon boat bone tulip moon star""".split()
-PAW_STICKERS = """kitten fish yarn heart star bow puppy bone bunny bear strawberry doughnut lollipop watermelon
-    balloon sunshine daisy snail penguin crown""".split()
+NAIL_CARTOONS = """unicorn kitten bunny panda strawberry cupcake rainbow ladybird frog chick owl penguin
+    whale ice_cream doughnut watermelon rocket sunshine piglet bee""".split()
+CLAW_CARTOONS = """puppy fish chick yarn frog ice_cream bee fox bear octopus turtle snail crab piglet owl
+    penguin whale apple pineapple carrot lollipop sweet toadstool rain_cloud balloon boat bone tulip moon
+    star""".split()
+PAW_STICKERS = """kitten fish yarn heart star bow puppy bone bunny bear strawberry doughnut lollipop
+    watermelon balloon sunshine daisy snail penguin crown""".split()
 
 
 def vines(material):
@@ -37,18 +37,22 @@ def wreath(material):
 
 
 def ripples(material):
-    return line("M-54 50q9-10 18 0t18 0 18 0 18 0 18 0 18 0M-36 61q9-10 18 0t18 0 18 0 18 0", material.shade, 3.5)
+    return line("M-54 50q9-10 18 0t18 0 18 0 18 0 18 0 18 0M-36 61q9-10 18 0t18 0 18 0 18 0", material.shade,
+                3.5)
 
 
 def wings(material):
-    return mirrored(path("M-30-6Q-44-30-67-30Q-68-16-60-12Q-64 0-53 2Q-52 14-30 14Z", material, stroke_width=2.5))
+    return mirrored(path("M-30-6Q-44-30-67-30Q-68-16-60-12Q-64 0-53 2Q-52 14-30 14Z", material,
+                         stroke_width=2.5))
 
 
 TATTOOS = (
-    ("butterfly", twinkles(LILAC)), ("rose", vines(LIME)), ("heart", wings(PEARL)), ("unicorn", twinkles(PINK)),
+    ("butterfly", twinkles(LILAC)), ("rose", vines(LIME)), ("heart", wings(PEARL)),
+    ("unicorn", twinkles(PINK)),
     ("star", wreath(ORANGE)), ("rainbow", twinkles(GOLD)), ("whale", ripples(SKY)), ("moon", twinkles(SKY)),
     ("flower", vines(MINT)), ("crown", wreath(PINK)), ("ladybird", vines(LIME)), ("shell", ripples(MINT)),
-    ("snowflake", wreath(SKY)), ("cherries", twinkles(CHERRY)), ("notes", twinkles(PINK)), ("gem", wings(GOLD)),
+    ("snowflake", wreath(SKY)), ("cherries", twinkles(CHERRY)), ("notes", twinkles(PINK)),
+    ("gem", wings(GOLD)),
     ("clover", wreath(LIME)), ("boat", ripples(SKY)), ("wand", wreath(LILAC)), ("fox", vines(ORANGE)),
 )
 
@@ -74,7 +78,8 @@ def picker_choice(stem, number, icon, art):
 
 for number, (gem_name, cartoon) in enumerate(zip(NAIL_GEMS, NAIL_CARTOONS), 1):
     if number <= IN_A_ROW:
-        row_choice(f"sl_zs_zs_{number}.png", f"szj_zj_zs_{number}.png", jewel(gem_name, 60), gem_sticker(gem_name))
+        row_choice(f"sl_zs_zs_{number}.png", f"szj_zj_zs_{number}.png", jewel(gem_name, 60),
+                   gem_sticker(gem_name))
         row_choice(f"sl_ka_ka_{number}.png", f"szj_zj_ka_{number}.png", motif(cartoon, 62),
                    cartoon_sticker(cartoon))
     picker_choice("zst", number, jewel(gem_name, 108), gem_sticker(gem_name))

@@ -49,7 +49,8 @@ def shifted(drop, strand):
 
 
 def band(material, width=16):
-    return lambda course: join(line(course.d, material.outline, width + 6), line(course.d, material.shade, width),
+    return lambda course: join(line(course.d, material.outline, width + 6),
+                               line(course.d, material.shade, width),
                                at(0, -width * 0.1, line(course.d, material.base, width * 0.7)),
                                at(0, -width * 0.24, line(course.d, material.light, width * 0.2)))
 
@@ -84,7 +85,8 @@ def garland(thread, size, *names):
 
 def stack(*materials):
     middle = (len(materials) - 1) / 2
-    return layered(*(shifted((index - middle) * 10, band(material, 6)) for index, material in enumerate(materials)))
+    return layered(*(shifted((index - middle) * 10, band(material, 6))
+                     for index, material in enumerate(materials)))
 
 
 def lace(material):

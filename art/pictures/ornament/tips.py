@@ -4,10 +4,9 @@ from kit import *
 from pictures.ornament.brush import TOOL_OUTLINE, TOOL_SIZE, WIDE_BRISTLES, bristle_finish, ferrule
 from pictures.ornament.edges import EDGES, dotted, tip_area
 from pictures.ornament.nail import NAIL_SIZE, sample_nail
-from pictures.ornament.sizes import GRID_ICON, NAIL_SHEET
+from pictures.ornament.sizes import GRID_ICON, IN_A_ROW, NAIL_SHEET
 from pictures.pet.claw import CLAW_SIZE
 
-BRUSHES = 8
 NIGHT = Material.of("#5A5FD6")
 
 
@@ -56,13 +55,14 @@ TIPS = (
 def tip_brush(material, design):
     """The handle is a card that shows the tip which the brush paints."""
     return join(path(WIDE_BRISTLES, lit(material)), bristle_finish(WIDE_BRISTLES, material.outline),
-                ferrule(38, 210, GOLD), rect(12, 186, 236, 322, material.pale(0.6), 70, stroke=material.outline,
+                ferrule(38, 210, GOLD), rect(12, 186, 236, 322, material.pale(0.6), 70,
+                                             stroke=material.outline,
                                              stroke_width=TOOL_OUTLINE),
                 at(130, 348, sample_nail(92, design), scale=3))
 
 
 for number, (material, design) in enumerate(TIPS, 1):
-    if number <= BRUSHES:
+    if number <= IN_A_ROW:
         # A design shorter than the nail is placed against its top, so the claw's size serves both.
         picture(f"ty_jf_jf_{number}.png", CLAW_SIZE, design)
         picture(f"ty_csz_jf_{number}.png", TOOL_SIZE, tip_brush(material, design))

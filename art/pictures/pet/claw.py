@@ -13,7 +13,7 @@ HORN = Material("#FFFFFF", "#FFF0F0", "#F5C9CF", "#A8667A")
 # How far each set's tip leans towards the middle of the paw: outer claws most, a middle claw not at all.
 LEANS = {"a": 30, "b": 17, "c": 0}
 
-# The free end of each cut, from the left flank at y 330 to the right one. All in pairs, so that they can lean.
+# The free end of each cut, from the left flank at y 330 to the right one. Only x y pairs, so they can lean.
 CUTS = {
     "natural": "C-90 200 -56 90 -6 30 Q4 18 12 34 C50 110 88 210 92 330",
     "round": "C-92 250 -84 200 -80 160 C-72 40 72 40 80 160 C84 200 92 250 92 330",
@@ -51,7 +51,7 @@ def bare_claw(outline):
 
 
 def varnish(outline, streak, edge):
-    """What lies over a nail's paint and makes any colour look wet: a shaded rim, highlights and the outline."""
+    """Lies over a nail's paint and makes any colour look wet: a shaded rim, highlights and the outline."""
     rim = blurred(9, at(-9, -2, line(outline, SHADOW, 26)), opacity=0.24)
     sheen = blurred(9, line(streak, WHITE, 44), opacity=0.25)
     bounce = group(cut_out(at(-15, 0, path(outline)), at(-9, 0, path(outline, WHITE))), opacity=0.4)

@@ -17,7 +17,7 @@ for kind, coat in COATS.items():
 
 
 def claw_hint():
-    """A pointing hand. The game puts it a little below a claw, so the fingertip is near the top."""
+    """A pointing hand. The game puts it below and left of a claw, so its fingertip is off-centre."""
     hand = ("M-11 14V-38C-11-54 11-54 11-38V-12C14-22 28-20 28-8C32-16 44-12 44-2C50-8 58-2 57 8"
             "C56 36 50 46 42 56H2C-10 46-22 30-30 16C-36 2-20-2-11 14Z")
     ripples = [circle(0, -42, radius, "none", stroke=colour, stroke_width=width)
@@ -27,4 +27,4 @@ def claw_hint():
                                      rect(-4, 52, 52, 17, PINK, 7)))
 
 
-picture("ui_tap_2.png", (144, 160), claw_hint(), centred=True)
+picture("ui_tap_2.png", (170, 160), at(20, 0, claw_hint()), centred=True)
