@@ -13,7 +13,8 @@ def germ(material=LIME, knobs=LILAC):
                 circle(*polar(62, degrees), 8, knobs, stroke_width=3)]
                for degrees in (-115, -72, -26, 22, 68, 112))
     return join(feelers, mirrored(ellipse(-20, 56, 16, 9, material)),
-                path("M0-48C30-50 50-26 50 2C54 36 30 54 0 54C-30 54-54 36-50 2C-50-26-30-46 0-48Z", material),
+                path("M0-48C30-50 50-26 50 2C54 36 30 54 0 54C-30 54-54 36-50 2C-50-26-30-46 0-48Z",
+                     material),
                 line("M32-26v0M38 30v0M-36 32v0M22-36v0", material.shade, 8, opacity=0.7),
                 gloss(-14, -34, 19, 8, -18), eyes(18.5, -6, knobs.shade, 0.66), at(0, 25, grin(), scale=0.72),
                 mirrored(blush(-34, 16, 12, 8)))
@@ -53,8 +54,8 @@ def angel_fish(body=PINK, fins=LILAC):
     return join(path("M14-36C0-66-30-84-56-80C-42-62-38-40-36-18ZM14 36C0 64-26 78-50 76C-40 58-38 40-36 18Z"
                      "M-38 0Q-58-28-76-26Q-66 0-76 26Q-58 28-38 0Z", fins),
                 line("M-10-46L-34-68M-10 46L-30 64M-50 0H-64", fins.outline, 2.5, opacity=0.45),
-                path("M51-3C36-32 10-46-12-42C-32-36-42-16-44 0C-42 18-32 38-12 42C12 46 38 32 51 9Q54 3 51-3Z",
-                     body),
+                path("M51-3C36-32 10-46-12-42C-32-36-42-16-44 0C-42 18-32 38-12 42"
+                     "C12 46 38 32 51 9Q54 3 51-3Z", body),
                 shine("M-24-29Q-34 0-24 29M-6-36Q-18 0-6 36", 7), gloss(4, -26, 19, 8, 25),
                 _profile(20, -6, body), _fin(0, 14, fins, 0.8))
 

@@ -59,7 +59,8 @@ def silhouette(colour, *art, **style):
 
 
 def greyed(*art, saturation=0.0, **style):
-    return group(art, filter=svg_filter(element("feColorMatrix", type="saturate", values=saturation)), **style)
+    return group(art, filter=svg_filter(element("feColorMatrix", type="saturate", values=saturation)),
+                 **style)
 
 
 def drop_shadow(*art, dx=1, dy=4, blur=3, opacity=0.3, colour=SHADOW):
@@ -79,7 +80,8 @@ def edged(*art, width=OUTLINE, colour=WHITE):
         dx, dy = polar(width * 0.4, degrees)
         steps += [element("feOffset", in_=shape, dx=dx, dy=dy, result="ahead"),
                   element("feOffset", in_=shape, dx=-dx, dy=-dy, result="behind"),
-                  element("feMerge", (element("feMergeNode", in_=name) for name in ("ahead", "behind", shape)),
+                  element("feMerge",
+                          (element("feMergeNode", in_=name) for name in ("ahead", "behind", shape)),
                           result=f"grown{degrees}")]
         shape = f"grown{degrees}"
     crisp = element("feComponentTransfer", element("feFuncA", type="linear", slope=4, intercept=-1.7),

@@ -55,7 +55,8 @@ def capsule(start, end, radius, end_radius=None):
     wide_start = int(radius > end_radius)
     return (f"M{_point(polar(radius, heading - side, *start))}"
             f"L{_point(polar(end_radius, heading - side, *end))}"
-            f"A{end_radius} {end_radius} 0 {1 - wide_start} 1 {_point(polar(end_radius, heading + side, *end))}"
+            f"A{end_radius} {end_radius} 0 {1 - wide_start} 1 "
+            f"{_point(polar(end_radius, heading + side, *end))}"
             f"L{_point(polar(radius, heading + side, *start))}"
             f"A{radius} {radius} 0 {wide_start} 1 {_point(polar(radius, heading - side, *start))}Z")
 

@@ -46,12 +46,14 @@ def _pad(material):
 
 
 def _gift(_material):
-    return join(rect(-23, -6, 46, 34, GOLD, 6), rect(-27, -14, 54, 14, GOLD, 5), rect(-6, -14, 12, 42, CHERRY, 2),
+    return join(rect(-23, -6, 46, 34, GOLD, 6), rect(-27, -14, 54, 14, GOLD, 5),
+                rect(-6, -14, 12, 42, CHERRY, 2),
                 at(0, -20, bow(CHERRY), scale=0.5, outline=2.8))
 
 
 def _camera(material):
-    body = rounded([(-29, -15), (-14, -15), (-10, -24), (10, -24), (14, -15), (29, -15), (29, 22), (-29, 22)], 7)
+    body = rounded([(-29, -15), (-14, -15), (-10, -24), (10, -24), (14, -15), (29, -15), (29, 22), (-29, 22)],
+                   7)
     return join(_solid(body)(material), circle(0, 3, 12, material), circle(-4, -1, 3.5, WHITE),
                 circle(21, -7, 3, material.shade))
 
@@ -63,7 +65,8 @@ def _mail(material):
 
 def _pencil(material):
     return at(0, 0, _solid("M-10-26Q-10-33-3-33H3Q10-33 10-26V14L0 33-10 14Z")(material),
-              rect(-8.5, -20, 17, 33, GOLD.base), shine("M-3-15V8", 3), path("M-4 25H4L0 33Z", material.outline),
+              rect(-8.5, -20, 17, 33, GOLD.base), shine("M-3-15V8", 3),
+              path("M-4 25H4L0 33Z", material.outline),
               line("M-10-20H10M-10 14H10", material.outline), rotate=45)
 
 
@@ -74,7 +77,8 @@ def _lock(material):
 
 
 def _key(material):
-    return at(0, 0, _stroked("M0-4V27H11M0 15H9", 7)(material), circle(0, -16, 15, WHITE, stroke=material.outline),
+    return at(0, 0, _stroked("M0-4V27H11M0 15H9", 7)(material),
+              circle(0, -16, 15, WHITE, stroke=material.outline),
               circle(0, -17, 5, material.shade), rotate=-40)
 
 
@@ -102,7 +106,8 @@ ICONS = {
     "down": _turned(_solid(_ARROW), rotate=90),
     "left": _stroked("M8-19L-12 0 8 19"),
     "right": _stroked("M-8-19L12 0-8 19"),
-    "home": _solid(rounded([(0, -30), (32, 0), (21, 0), (21, 24), (7, 24), (7, 6), (-7, 6), (-7, 24), (-21, 24),
+    "home": _solid(rounded([(0, -30), (32, 0), (21, 0), (21, 24), (7, 24), (7, 6), (-7, 6), (-7, 24),
+                            (-21, 24),
                             (-21, 0), (-32, 0)], 4)),
     "close": _stroked("M-16-16L16 16M16-16L-16 16"),
     "tick": _stroked("M-20 1L-6 16 20-15"),

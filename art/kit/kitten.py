@@ -47,14 +47,16 @@ def kitten_body(fur=ORANGE):
             line("M-38 56v0M-29 51v0M-20 56v0", _PAD, 7)]
     return join(tube("M34 44C74 86 114 64 110 30", fur, 20), line("M110 36V30", CREAM.base, 20),
                 line("M64 58L59 72M88 58L93 71", _stripe_colour(fur), 5),
-                ellipse(0, 0, 54, 68, fur), ellipse(0, -12, 30, 42, CREAM.base), mirrored(foot))
+                path("M0-72C60-72 56-30 56 6C56 50 32 68 0 68C-32 68-56 50-56 6C-56-30-60-72 0-72Z", fur),
+                ellipse(0, -12, 30, 42, CREAM.base), mirrored(foot))
 
 
 def kitten_front(mood="normal", fur=ORANGE):
     """Front paws, collar and head: what lies over the arms of whoever holds the kitten."""
-    front_paw = [path("M-15-24C-22 0-20 20 0 20C20 20 22 0 15-24", CREAM.base, stroke=fur.outline),
+    front_paw = [path("M-15-12C-22 4-18 20 0 20C18 20 22 4 15-12Q0-24-15-12Z", CREAM.base,
+                      stroke=fur.outline),
                  line("M-6 19V10M6 19V10", fur.outline, 3)]
-    return join(at(-34, -30, front_paw, rotate=-14), at(32, -22, front_paw, rotate=18),
+    return join(at(-31, -22, front_paw, rotate=-14), at(29, -16, front_paw, rotate=18),
                 path("M-40-60Q-4-32 40-48L38-36Q-6-20-44-48Z", SKY, stroke_width=3),
                 circle(-3, -26, 10, GOLD, stroke_width=3), circle(-6, -29, 3, WHITE),
                 at(4, -100, kitten_head(mood, fur), rotate=9))

@@ -68,7 +68,8 @@ def text(words, x, y, size, colour=INK, anchor="middle"):
 def word(words, x, y, size, material=PINK, anchor="middle"):
     """White text outlined in a material's dark tone, as on buttons and ribbons."""
     d = text_path(words, x, y, size, anchor, spacing=size * 0.03)
-    return join(line(d, material.outline, size * 0.26), path(d, WHITE, stroke=WHITE, stroke_width=size * 0.06))
+    return join(line(d, material.outline, size * 0.26),
+                path(d, WHITE, stroke=WHITE, stroke_width=size * 0.06))
 
 
 def headline(words, x, y, size, material=PINK, anchor="middle", backing=WHITE):
@@ -76,9 +77,10 @@ def headline(words, x, y, size, material=PINK, anchor="middle", backing=WHITE):
     d = text_path(words, x, y, size, anchor, spacing=size * 0.09)
     fill = linear(material.light, material.base, material.shade,
                   start=(0, y - size * 0.8), end=(0, y + size * 0.15), absolute=True)
-    return join(backing and at(0, size * 0.02, line(d, backing, size * 0.38)),
-                at(0, size * 0.045, line(d, material.outline, size * 0.18)),
-                line(d, material.outline, size * 0.18), path(d, fill, stroke=fill, stroke_width=size * 0.09))
+    return join(backing and at(0, size * 0.02, line(d, backing, size * 0.34)),
+                at(0, size * 0.035, line(d, material.outline, size * 0.145)),
+                line(d, material.outline, size * 0.145),
+                path(d, fill, stroke=fill, stroke_width=size * 0.055))
 
 
 def plump(d, material, width=20, outline=5):

@@ -38,7 +38,8 @@ def expression(mood, iris="#B5702F", brow=COCOA.outline, brow_width=6, lashes=Fa
         "smile": (mirrored(line("M-63 22Q-43-6-23 22", INK, 8)), raised, at(0, 64, grin(), scale=1.35)),
         "ouch": (mirrored(line("M-62 4L-28 18-62 30", INK, 8)), worried, wail),
         "sad": (open_eyes, worried, line("M-17 77Q0 62 17 77", _LIPS, 6)),
-        "surprised": (open_eyes, raised, ellipse(0, 73, 11, 13, CHERRY.outline, stroke=_LIPS, stroke_width=3)),
+        "surprised": (open_eyes, raised,
+                      ellipse(0, 73, 11, 13, CHERRY.outline, stroke=_LIPS, stroke_width=3)),
         "asleep": (mirrored(line("M-63 16Q-43 36-23 16", INK, 7)), calm, smile),
     }[mood]
     return join(eye_art, mirrored(line(brows, brow, brow_width)), mouth)
@@ -75,11 +76,14 @@ def boy(mood="normal", shirt=GOLD, shorts=SKY, skin=TAN, hair=COCOA):
            rect(-74, 440, 62, 12, PEARL, 6, stroke_width=3)]
     arm = [path(capsule((-80, 160), (-110, 262), 20, 17), skin), ellipse(-96, 272, 8, 13, skin, -30),
            ellipse(-113, 278, 20, 23, skin, 12), path("M-50 112Q-96 118-112 186Q-90 204-62 196Z", shirt)]
-    return join(mirrored(leg), path("M-66 270L-72 352Q-38 364-6 354L0 326 6 354Q38 364 72 352L66 270Z", shorts),
-                mirrored(arm), path("M-26 102L-58 114Q-74 190-72 284Q0 302 72 284Q74 190 58 114L26 102Z", shirt),
+    return join(mirrored(leg),
+                path("M-66 270L-72 352Q-38 364-6 354L0 326 6 354Q38 364 72 352L66 270Z", shorts),
+                mirrored(arm),
+                path("M-26 102L-58 114Q-74 190-72 284Q0 302 72 284Q74 190 58 114L26 102Z", shirt),
                 line("M-68 246Q0 260 68 246", WHITE, 12, opacity=0.8, stroke_linecap="butt"),
                 at(0, 192, star(SKY), scale=0.6, outline=3),
-                path("M-24 80V108Q0 136 24 108V80Z", skin.shade, stroke=skin.outline), boy_head(mood, skin, hair))
+                path("M-24 80V108Q0 136 24 108V80Z", skin.shade, stroke=skin.outline),
+                boy_head(mood, skin, hair))
 
 
 def pigtails(hair=COCOA):

@@ -117,7 +117,8 @@ def strawberry():
     leaves = ("M0-38Q-12-48-26-40L-18-32Q-28-28-30-20Q-16-16-9-23Q-6-14 0-11Q6-14 9-23Q16-16 30-20"
               "Q28-28 18-32L26-40Q12-48 0-38Z")
     seeds = "M-22 0v3M-8 2v3M8 2v3M23 0v3M-15 17v3M0 18v3M15 17v3M-6 32v2M7 32v2"
-    return join(path("M0 46C-18 42-40 12-38-12C-36-34-14-34 0-30C14-34 36-34 38-12C40 12 18 42 0 46Z", CHERRY),
+    return join(path("M0 46C-18 42-40 12-38-12C-36-34-14-34 0-30C14-34 36-34 38-12C40 12 18 42 0 46Z",
+                     CHERRY),
                 line(seeds, GOLD.light, 4), shine("M-31-8Q-31 4-27 12"), path(leaves, LIME, stroke_width=3))
 
 
@@ -134,12 +135,14 @@ def butterfly(upper=SKY, lower=LILAC, body=PINK):
 def ring(stone=PINK):
     return join(path("M0-22A32 32 0 1 0 .1-22ZM0-10A21 21 0 1 1-.1-10Z", GOLD, fill_rule="evenodd"),
                 shine("M-26 6Q-28 22-15 32", 3.5), mirrored(circle(-22, -18, 8, PEARL, stroke_width=3)),
-                at(0, -26, heart(GOLD), scale=0.56, outline=3), at(0, -26, heart(stone), scale=0.41, outline=2))
+                at(0, -26, heart(GOLD), scale=0.56, outline=3),
+                at(0, -26, heart(stone), scale=0.41, outline=2))
 
 
 def tiara(material=GOLD, jewel=PINK):
     """120 by 64."""
-    return join(path("M-46 30L-54-2-28 10 0-22 28 10 54-2 46 30Q0 16-46 30Z", material), shine("M-42 20L-45 9", 3),
+    return join(path("M-46 30L-54-2-28 10 0-22 28 10 54-2 46 30Q0 16-46 30Z", material),
+                shine("M-42 20L-45 9", 3),
                 mirrored(circle(-54, -4, 6, PEARL, stroke_width=3)), circle(0, -24, 7, PEARL, stroke_width=3),
                 at(0, 6, heart(jewel), scale=0.24, outline=2.4))
 

@@ -140,6 +140,7 @@ def at(x, y, *art, scale=1, rotate=0, flip=False, outline=None, **style):
 
 def mirrored(*art, x=0):
     """The art and its reflection in the vertical line at x."""
+    art = join(art)
     return join(art, at(2 * x, 0, art, flip=True))
 
 

@@ -38,12 +38,14 @@ def pill_button(label, size, material=PINK, state=NORMAL, glyph=None):
     left, top, radius = -width / 2, -height / 2, height / 2
     if sunk:
         body = [rect(left, top, width, height, material.shade, radius, stroke=material.outline),
-                line(f"M{left + radius * 0.8} {top + 7}H{-left - radius * 0.8}", material.outline, 7, opacity=0.3)]
+                line(f"M{left + radius * 0.8} {top + 7}H{-left - radius * 0.8}", material.outline, 7,
+                     opacity=0.3)]
     else:
         body = [shadow(0, radius + 6, width / 2 + 4, 9),
                 rect(left, top + 7, width, height, material.shade, radius, stroke=material.outline),
                 rect(left, top, width, height, material, radius),
-                rect(left + radius * 0.55, top + 5, width - radius * 1.1, height * 0.38, GLOSS, height * 0.19)]
+                rect(left + radius * 0.55, top + 5, width - radius * 1.1, height * 0.38, GLOSS,
+                     height * 0.19)]
     glyph_width = height * 0.85 if glyph else 0
     content = []
     words_width = 0
@@ -53,7 +55,8 @@ def pill_button(label, size, material=PINK, state=NORMAL, glyph=None):
         words_width = text_width(label, letters, letters * 0.03)
         content.append(word(label, glyph_width / 2, letters * 0.32, letters, material))
     if glyph:
-        content.append(at(-words_width / 2 - (3 if label else 0), 0, icon(glyph, material), scale=height / 84))
+        content.append(at(-words_width / 2 - (3 if label else 0), 0, icon(glyph, material),
+                          scale=height / 84))
     return at(0, sunk - 6, body, content)
 
 
@@ -81,7 +84,8 @@ def panel(width, height, material=LILAC, title=None, ribbon_material=PINK, paper
                 shine(f"M{8 - width / 2} {70 - height / 2}v-30q0-32 32-33h20", 3.5),
                 inset(15, paper, stroke_width=3),
                 inset(25, "none", stroke="#F3C9A0", stroke_width=2, stroke_dasharray="6 7"),
-                title is not None and at(0, -height / 2, ribbon(title, min(width + 12, 460), ribbon_material)))
+                title is not None and at(0, -height / 2,
+                                         ribbon(title, min(width + 12, 460), ribbon_material)))
 
 
 def dish(radius=66):

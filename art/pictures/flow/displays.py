@@ -7,21 +7,25 @@ DOODLE_SIDE = 120
 
 
 def turning_hand(polish):
-    arrow = [line("M-30 14C-44 32 16 40 30 24", MINT.outline, 10), line("M-30 14C-44 32 16 40 30 24", WHITE, 5),
+    arrow = [line("M-30 14C-44 32 16 40 30 24", MINT.outline, 10),
+             line("M-30 14C-44 32 16 40 30 24", WHITE, 5),
              path("M38 13L35 32 21 20Z", WHITE, stroke=MINT.outline, stroke_width=2.5)]
     return join(at(0, -4, mitten_hand(TAN, polish), scale=0.62, flip=not polish), arrow)
 
 
 def stage(material):
     """A spotlight on a plain stage."""
-    rays = (at(320, 420, path("M0 0L-90-760H90Z", WHITE, opacity=0.25), rotate=turn) for turn in range(0, 360, 30))
-    return join(rect(0, 0, *SCREEN, radial(WHITE, material.light, material.base, centre=(0.5, 0.44), radius=0.8)), rays,
+    rays = (at(320, 420, path("M0 0L-90-760H90Z", WHITE, opacity=0.25), rotate=turn)
+            for turn in range(0, 360, 30))
+    return join(rect(0, 0, *SCREEN,
+                     radial(WHITE, material.light, material.base, centre=(0.5, 0.44), radius=0.8)), rays,
                 ellipse(320, 960, 480, 150, material.pale(0.3)),
                 sparkles((110, 240, 1.4), (520, 180, 1), (550, 560, 1.5), (80, 620, 0.9)))
 
 
 for name, state in (("ui_draw_button1.png", NORMAL), ("ui_draw_button2.png", PRESSED)):
-    picture(name, (DOODLE_SIDE, DOODLE_SIDE), at(0, 1, round_button("pencil", LILAC, state, 90)), centred=True)
+    picture(name, (DOODLE_SIDE, DOODLE_SIDE), at(0, 1, round_button("pencil", LILAC, state, 90)),
+            centred=True)
 # The game tints this frill pink and spins it behind the doodle button.
 picture("ui_draw_button_bg.png", (DOODLE_SIDE, DOODLE_SIDE),
         path(scalloped(12, 49), WHITE, stroke="#B8B8B8", stroke_width=3),

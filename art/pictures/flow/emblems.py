@@ -39,18 +39,21 @@ def mitten_hand(skin=SKIN, polish=None):
     shapes = [[path(capsule(root, tip, 10, 8.5)) for root, tip in fingers], ellipse(3, 16, 28, 27)]
     details = ([ellipse(*tip, 4.6, 5.6, polish, stroke_width=1.5) for _, tip in fingers] if polish else
                [blush(4, 18, 20, 18), line("M-12 8Q2 14-4 32M-2 4Q12 12 24 8", skin.shade, 2.5)])
-    return join(group(shapes, fill=skin.outline, stroke=skin.outline, stroke_width=7), group(shapes, fill=skin.base),
+    return join(group(shapes, fill=skin.outline, stroke=skin.outline, stroke_width=7),
+                group(shapes, fill=skin.base),
                 line("M-10-3L-11-16M7-3L8-17M20 3L25-11", skin.outline, 2.5), details)
 
 
 def soap(material=PINK):
     return join(rect(-58, -24, 116, 60, material.shade, 26, stroke=material.outline),
-                rect(-58, -36, 116, 58, material, 26), at(0, -6, path(HEART_SHAPE, WHITE), scale=0.3, opacity=0.85),
+                rect(-58, -36, 116, 58, material, 26),
+                at(0, -6, path(HEART_SHAPE, WHITE), scale=0.3, opacity=0.85),
                 shine("M-49-10Q-47-28-28-29", 5), at(32, -36, foam(), scale=0.45))
 
 
 def shower_head():
-    holes = join(f"M{x:.1f} {y:.1f}v0" for x, y in ((0, -13), *(polar(16, turn, 0, -13) for turn in range(0, 360, 45))))
+    holes = join(f"M{x:.1f} {y:.1f}v0"
+                 for x, y in ((0, -13), *(polar(16, turn, 0, -13) for turn in range(0, 360, 45))))
     return join(at(0, -4, rect(-12, 10, 24, 66, LILAC, 12), rect(-15, 30, 30, 12, GOLD, 5, stroke_width=3),
                    ellipse(0, -8, 44, 40, LILAC), ellipse(0, -13, 40, 35, PEARL),
                    ellipse(0, -13, 29, 25, SKY.light, stroke=PEARL.outline, stroke_width=2.5),
@@ -84,12 +87,14 @@ def thermometer():
 
 def microscope(material=LILAC):
     """200 wide and 290 high."""
-    barrel = [rect(-15, 46, 30, 34, GOLD, 7), rect(-17, -104, 34, 50, PEARL, 6), rect(-25, -116, 50, 20, material, 9),
+    barrel = [rect(-15, 46, 30, 34, GOLD, 7), rect(-17, -104, 34, 50, PEARL, 6),
+              rect(-25, -116, 50, 20, material, 9),
               rect(-28, -66, 56, 122, SKY, 16), shine("M-15-50V30", 7), rect(-32, 34, 64, 20, material, 9)]
     return join(shadow(0, 142, 116, 14), tube("M10-50C100-50 108 70 40 112", material, 32),
                 shine("M40-52Q70-42 82-10", 6), rect(-88, 62, 150, 18, PEARL, 9),
                 ellipse(-42, 59, 30, 7, MINT, stroke_width=3), at(-20, -34, barrel, rotate=14),
-                path("M-92 140Q-92 104-56 104H56Q92 104 92 140Z", material), shine("M-74 124Q-70 114-54 114H-20", 5),
+                path("M-92 140Q-92 104-56 104H56Q92 104 92 140Z", material),
+                shine("M-74 124Q-70 114-54 114H-20", 5),
                 circle(70, 40, 22, GOLD), circle(70, 40, 8, PINK, stroke_width=3))
 
 
@@ -101,15 +106,19 @@ def magnifier(*seen):
 
 
 def duckling():
-    return join(path("M-40-8Q-26 4-8-4H26Q40 8 34 22Q26 36-4 36C-34 36-44 14-40-8Z", GOLD), circle(14, -16, 22, GOLD),
-                path("M32-18Q52-20 50-11Q44-4 31-7Z", ORANGE, stroke_width=3), at(19, -20, dot_eye(), scale=0.5),
+    return join(path("M-40-8Q-26 4-8-4H26Q40 8 34 22Q26 36-4 36C-34 36-44 14-40-8Z", GOLD),
+                circle(14, -16, 22, GOLD),
+                path("M32-18Q52-20 50-11Q44-4 31-7Z", ORANGE, stroke_width=3),
+                at(19, -20, dot_eye(), scale=0.5),
                 line("M-20 12Q-8 28 8 14", GOLD.outline, 3), blush(12, -7, 9, 6))
 
 
 def kitten_in_tub(mood="smile"):
     """330 wide, from -190 to 130."""
-    front_paw = [ellipse(0, 0, 21, 17, CREAM.outlined(ORANGE.outline)), line("M-7 15V5M7 15V5", ORANGE.outline, 3)]
-    return join(shadow(0, 126, 160, 14), ellipse(0, -8, 56, 56, ORANGE), at(0, -88, kitten_head(mood), scale=1.2, outline=4),
+    front_paw = [ellipse(0, 0, 21, 17, CREAM.outlined(ORANGE.outline)),
+                 line("M-7 15V5M7 15V5", ORANGE.outline, 3)]
+    return join(shadow(0, 126, 160, 14), ellipse(0, -8, 56, 56, ORANGE),
+                at(0, -88, kitten_head(mood), scale=1.2, outline=4),
                 at(8, -152, foam(), scale=0.6), mirrored(at(-94, -12, foam(), scale=0.95)),
                 mirrored(path("M-96 96Q-116 112-112 126H-88Q-80 114-66 108Z", GOLD)),
                 path("M-146 14C-144 90-110 112-60 112H60C110 112 144 90 146 14Z", SKY),
@@ -129,7 +138,8 @@ def pretty_paw():
 
 def comb(material=PINK):
     teeth = join(f"M{x} 0v26" for x in range(-44, 45, 15))
-    return at(0, -4, tube(teeth, material, 4, 3), rect(-54, -20, 108, 26, material, 12), shine("M-42-11H4"), rotate=-24)
+    return at(0, -4, tube(teeth, material, 4, 3), rect(-54, -20, 108, 26, material, 12), shine("M-42-11H4"),
+              rotate=-24)
 
 
 def sign(level):

@@ -7,8 +7,10 @@ def golden_key():
     """About 140 across, with a heart for its bow."""
     blade = rounded([(-8, -10), (8, -10), (8, 28), (28, 28), (28, 42), (17, 42), (17, 50), (30, 50), (30, 65),
                      (8, 65), (8, 72), (-8, 72)], 5)
-    return at(0, 2, path(blade, GOLD), shine("M-2 18V60", 3.5), rect(-15, 0, 30, 11, GOLD, 5.5, stroke_width=3),
-              at(0, -34, heart(GOLD), scale=0.92, outline=4), at(0, -35, heart(PINK), scale=0.54, outline=2.5),
+    return at(0, 2, path(blade, GOLD), shine("M-2 18V60", 3.5),
+              rect(-15, 0, 30, 11, GOLD, 5.5, stroke_width=3),
+              at(0, -34, heart(GOLD), scale=0.92, outline=4),
+              at(0, -35, heart(PINK), scale=0.54, outline=2.5),
               rotate=-38)
 
 
@@ -25,14 +27,15 @@ def how_to_win():
     rays = (at(0, 0, path("M0 0L-11-92H11Z", radial(GOLD.base, (1, GOLD.base, 0), centre=(0.5, 1), radius=1)),
                rotate=degrees) for degrees in range(0, 360, 30))
     return join(text("Win a mini-game", 0, -104, 42), text("to get the key!", 0, 132, 42), at(-14, 0, rays),
-                at(-170, 0, icon("pad", SKY), scale=1.45), at(-98, 0, step), at(78, 0, step),
+                at(-172, 0, round_button("pad", SKY, size=108)), at(-102, 0, step), at(78, 0, step),
                 at(156, 6, padlock(LILAC, is_open=True)), sparkles((202, -50, 0.7), colour=GOLD.shade))
 
 
-picture("ui_tcbg.png", (560, 620), at(0, 8, panel(520, 560)), centred=True)
+picture("ui_tcbg.png", (560, 620), at(0, 12, panel(520, 560)), centred=True)
 picture("ui_mini_bt.png", (400, 110), ribbon("Key time!", 384, height=70), centred=True)
 picture("ui_mini_wz.png", (460, 300), how_to_win(), centred=True)
-picture("ui_mini_ys.png", (150, 150), at(0, 0, golden_key(), scale=0.95), sparkles((44, -40, 0.7), colour=GOLD.base),
+picture("ui_mini_ys.png", (150, 150), at(0, 0, golden_key(), scale=0.95),
+        sparkles((44, -40, 0.7), colour=GOLD.base),
         centred=True)
 for name, state in (("ui_mini_an_1.png", NORMAL), ("ui_mini_an_2.png", PRESSED)):
     picture(name, (260, 100), pill_button("Play", (260, 100), LIME, state, "play"), centred=True)

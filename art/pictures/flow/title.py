@@ -33,7 +33,8 @@ def logo():
 
     backing = [path("M116 166H534V216L480 296H230V226H116Z", WHITE),
                lettered(lambda stroke, _light, _material: at(0, 3, line(stroke, WHITE, 60)))]
-    return join(glow(326, 222, 310, 140), drop_shadow(backing, dy=12, blur=8, opacity=0.35, colour=PINK.outline),
+    return join(glow(326, 222, 310, 140),
+                drop_shadow(backing, dy=12, blur=8, opacity=0.35, colour=PINK.outline),
                 lettered(lambda stroke, light, material: [plump(stroke, material, 23, 4), shine(light, 6)]),
                 at(556, 280, star(LILAC), rotate=15, scale=0.55, outline=3),
                 at(586, 146, heart(CHERRY), rotate=18, scale=0.4, outline=3),
@@ -49,14 +50,17 @@ def tiled_floor():
     tiles = (polygon([corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
                       corner(column, row + 1)])
              for row in range(len(rows) - 1) for column in range(-6, 6) if (column + row) % 2 == 0)
-    return join(rect(0, FLOOR_TOP, 640, 200, linear("#D9C0F7", "#F3E8FF")), path(join(tiles), WHITE, opacity=0.65),
+    return join(rect(0, FLOOR_TOP, 640, 200, linear("#D9C0F7", "#F3E8FF")),
+                path(join(tiles), WHITE, opacity=0.65),
                 rect(-4, FLOOR_TOP - 12, 648, 14, WHITE, stroke="#C5ABEA", stroke_width=3))
 
 
 def walls():
-    paper = pattern(80, 96, rect(0, 0, 40, 96, WHITE, opacity=0.3), circle(20, 72, 3.5, "#FF9CC8", opacity=0.6),
+    paper = pattern(80, 96, rect(0, 0, 40, 96, WHITE, opacity=0.3),
+                    circle(20, 72, 3.5, "#FF9CC8", opacity=0.6),
                     at(60, 24, path(HEART_SHAPE, WHITE), scale=0.16, opacity=0.8))
-    panels = (rect(x, 636, 84, 96, "#D6FAF0", 12, stroke=PANELLING, stroke_width=3) for x in range(-30, 640, 106))
+    panels = (rect(x, 636, 84, 96, "#D6FAF0", 12, stroke=PANELLING, stroke_width=3)
+              for x in range(-30, 640, 106))
     return join(rect(0, 0, 640, 770, linear("#FFC9E2", "#FFEAF1")), rect(0, 0, 640, 770, paper),
                 rect(0, 610, 640, 150, "#BDF2E4"), panels,
                 rect(-4, 600, 648, 16, WHITE, stroke=PANELLING, stroke_width=3))
@@ -68,9 +72,11 @@ def mirror():
         return at(111 * across, 147 * down, glow(0, 0, 24),
                   circle(0, 0, 9, "#FFFBE0", stroke="#E0A030", stroke_width=2.5))
 
-    return join(blurred(8, ellipse(6, 10, 124, 160, PINK.outline), opacity=0.18), ellipse(0, 0, 124, 160, GILT),
+    return join(blurred(8, ellipse(6, 10, 124, 160, PINK.outline), opacity=0.18),
+                ellipse(0, 0, 124, 160, GILT),
                 ellipse(0, 0, 98, 134, linear("#F2FCFF", "#A9DFF8"), stroke=GILT.outline),
-                shine("M-68-38L-6-104M-64-8L26-102", 12), mirrored(bulb(degrees) for degrees in range(26, 160, 26)),
+                shine("M-68-38L-6-104M-64-8L26-102", 12),
+                mirrored(bulb(degrees) for degrees in range(26, 160, 26)),
                 at(0, -148, bow(), scale=0.75, outline=3), sparkles((56, -52, 1)))
 
 
@@ -78,7 +84,8 @@ def vanity():
     side = [path("M-115 60Q-118 90-108 114H-96Q-86 90-89 60Z", GILT)]
     drawer = [rect(-115, 22, 108, 40, PAINTED_WOOD.light, 12, stroke="#EBA0C4", stroke_width=3),
               circle(-61, 42, 7, GOLD, stroke_width=2.5)]
-    return join(shadow(0, 116, 160, 18), mirrored(side), rect(-130, 0, 260, 76, PAINTED_WOOD, 18), mirrored(drawer),
+    return join(shadow(0, 116, 160, 18), mirrored(side), rect(-130, 0, 260, 76, PAINTED_WOOD, 18),
+                mirrored(drawer),
                 rect(-144, -12, 288, 22, WHITE, 11, stroke=PAINTED_WOOD.outline),
                 at(118, -34, bottle(CHERRY), scale=0.56, outline=3))
 
@@ -86,7 +93,8 @@ def vanity():
 def shelf():
     return join(shadow(60, 20, 110, 12),
                 rect(-12, 0, 176, 14, WHITE, 7, stroke=PAINTED_WOOD.outline, stroke_width=3),
-                at(30, -28, lotion(MINT), scale=0.68, outline=3), at(80, -24, bottle(LILAC), scale=0.56, outline=3),
+                at(30, -28, lotion(MINT), scale=0.68, outline=3),
+                at(80, -24, bottle(LILAC), scale=0.56, outline=3),
                 at(128, -24, bottle(GOLD), scale=0.56, outline=3))
 
 

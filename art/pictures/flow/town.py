@@ -1,4 +1,4 @@
-"""The map's background: a little town whose road winds uphill through the points that the car drives along."""
+"""The map's background: a little town whose road winds uphill through the points of the car's route."""
 
 import random
 
@@ -8,27 +8,32 @@ from pictures.flow.shops import SHOPS
 
 # The bends of the road, in picture pixels. The straights between them carry the game's level, mini-game and
 # car points, so these move only together with those tables.
-ROAD = ((284, 994), (378, 930), (532, 872), (376, 808), (274, 752), (208, 722), (288, 680), (394, 626), (470, 594),
+ROAD = ((284, 994), (378, 930), (532, 872), (376, 808), (274, 752), (208, 722), (288, 680), (394, 626),
+        (470, 594),
         (376, 553), (262, 492), (170, 434), (264, 386), (366, 330), (436, 304), (322, 250))
 ROAD_WIDTH = 56
 # Each shop's doorstep, inside the game's tap area for it, and the footpath that leads there.
 DOORSTEPS = ((122, 904), (546, 774), (150, 660), (446, 500), (143, 356), (510, 252))
-FOOTPATHS = ("M122 904Q126 940 190 938T340 940", "M546 774Q544 806 500 804T420 812", "M150 660Q150 690 220 700",
+FOOTPATHS = ("M122 904Q126 940 190 938T340 940", "M546 774Q544 806 500 804T420 812",
+             "M150 660Q150 690 220 700",
              "M434 500Q434 530 396 548", "M143 356Q146 388 220 396", "M510 252Q510 290 440 298")
 # x, y of the foot, size, crown.
 TREES = ((28, 232, 0.7, LIME), (262, 206, 0.62, PINK), (352, 190, 0.55, MINT), (612, 342, 0.85, LIME),
          (556, 372, 0.7, PINK), (596, 456, 0.9, MINT), (26, 380, 0.7, MINT), (28, 720, 0.8, PINK),
          (412, 742, 0.78, LIME), (618, 862, 0.62, LIME), (290, 594, 0.62, ORANGE))
 BUSHES = ((214, 906), (22, 912), (462, 690), (490, 372), (326, 440), (26, 640), (250, 336))
-FLOWERS = ((74, 944), (36, 780), (232, 950), (450, 944), (486, 934), (352, 722), (338, 862), (330, 602), (372, 420),
-           (410, 378), (520, 318), (626, 282), (86, 386), (96, 700), (204, 790), (566, 822), (556, 486), (268, 292))
+FLOWERS = ((74, 944), (36, 780), (232, 950), (450, 944), (486, 934), (352, 722), (338, 862), (330, 602),
+           (372, 420),
+           (410, 378), (520, 318), (626, 282), (86, 386), (96, 700), (204, 790), (566, 822), (556, 486),
+           (268, 292))
 GRASS = Material("#C9F29B", "#A5E57C", "#86D46A", "#5FB65A")
 SAND = "#FFEFC4"
 
 
 def tree(crown=LIME):
     """Standing on 0,0; 80 wide and 100 high."""
-    lumps = [circle(*lump) for lump in ((-20, -48, 21), (20, -48, 21), (0, -44, 20), (-11, -72, 21), (13, -70, 20))]
+    lumps = [circle(*lump)
+             for lump in ((-20, -48, 21), (20, -48, 21), (0, -44, 20), (-11, -72, 21), (13, -70, 20))]
     fill = radial(crown.light, crown.base, crown.shade, centre=(-12, -82), radius=68, absolute=True)
     return join(shadow(2, 0, 34, 8), path("M-8 0Q-4-16-6-36H6Q4-16 8 0Q0 4-8 0Z", TAN),
                 group(lumps, stroke=crown.pale(0.15).outline, stroke_width=7), group(lumps, fill=fill),
@@ -38,7 +43,8 @@ def tree(crown=LIME):
 
 def bush():
     return join(shadow(0, 0, 30, 6),
-                path("M-22 0C-34-2-30-20-17-18C-16-34 10-36 13-20C30-24 34-2 22 0Z", LIME.outlined(GRASS.outline)),
+                path("M-22 0C-34-2-30-20-17-18C-16-34 10-36 13-20C30-24 34-2 22 0Z",
+                     LIME.outlined(GRASS.outline)),
                 line("M-14-9v0M0-19v0M12-9v0", WHITE, 5))
 
 
@@ -46,7 +52,8 @@ def sky():
     rainbow = (circle(250, 200, 150 - 11 * band, "none", stroke=material.pale(0.25).base, stroke_width=11.5)
                for band, material in enumerate(RAINBOW))
     return join(rect(0, 0, 640, 220, linear("#7FD0FA", "#EAFBFF")), rainbow, glow(584, 48, 84),
-                at(584, 48, sun(), scale=0.76), at(122, 136, cloud(), scale=0.7), at(372, 126, cloud(), scale=0.62),
+                at(584, 48, sun(), scale=0.76), at(122, 136, cloud(), scale=0.7),
+                at(372, 126, cloud(), scale=0.62),
                 at(438, 44, cloud(), scale=0.5), at(176, 36, cloud(), scale=0.36),
                 path("M-10 170Q50 116 150 156T340 152T520 136T650 130V260H-10Z", "#A8E8C4", stroke="#74C9A0"))
 
@@ -56,7 +63,8 @@ def meadow():
     places = [(chance.uniform(0, 640), chance.uniform(210, 960)) for _ in range(110)]
     tufts = join(f"M{x:.0f} {y:.0f}l-3-6m7 6v-8m4 8l3-6" for x, y in places)
     patches = (ellipse(x, y, 80, 26, GRASS.light, opacity=0.45) for x, y in places[:16])
-    return join(path("M-10 196Q120 150 290 184T650 172V970H-10Z", linear(GRASS.light, GRASS.base, GRASS.shade),
+    return join(path("M-10 196Q120 150 290 184T650 172V970H-10Z",
+                     linear(GRASS.light, GRASS.base, GRASS.shade),
                      stroke=GRASS.outline), blurred(8, patches), line(tufts, GRASS.outline, 2, opacity=0.45))
 
 
@@ -65,7 +73,8 @@ def road():
     end_x, end_y = ROAD[-1]
 
     def band(colour, extra):
-        return [line(d, colour, ROAD_WIDTH + extra), ellipse(end_x, end_y, 52 + extra / 2, 36 + extra / 2, colour)]
+        return [line(d, colour, ROAD_WIDTH + extra),
+                ellipse(end_x, end_y, 52 + extra / 2, 36 + extra / 2, colour)]
 
     return join([line(footpath, "#DDB878", 25) for footpath in FOOTPATHS],
                 [line(footpath, SAND, 20) for footpath in FOOTPATHS],
@@ -76,12 +85,14 @@ def road():
 
 def pond():
     shore = smooth([(-52, 0), (-30, -26), (16, -28), (54, -12), (52, 18), (4, 28), (-34, 22)])
-    return join(line(shore, SAND, 14), path(shore, SKY, stroke=SKY.shade), shine("M-34 8h14M22 16h16M26-14h12", 3),
+    return join(line(shore, SAND, 14), path(shore, SKY, stroke=SKY.shade),
+                shine("M-34 8h14M22 16h16M26-14h12", 3),
                 at(-2, -10, duckling(), scale=0.46, flip=True, outline=2))
 
 
 def fountain():
-    return join(shadow(0, 14, 54, 12), path("M-42-6V6C-42 26 42 26 42 6V-6Z", PEARL), ellipse(0, -6, 42, 15, PEARL),
+    return join(shadow(0, 14, 54, 12), path("M-42-6V6C-42 26 42 26 42 6V-6Z", PEARL),
+                ellipse(0, -6, 42, 15, PEARL),
                 ellipse(0, -6, 34, 10, SKY, stroke_width=2), rect(-5, -34, 10, 30, PEARL, 4, stroke_width=2),
                 path("M-18-36Q0-16 18-36Z", PEARL, stroke_width=2),
                 mirrored(tube("M0-38C-4-66-28-56-28-12", SKY.pale(0.4), 3.5, 1.5)))

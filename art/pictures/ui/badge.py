@@ -10,7 +10,8 @@ LETTER_SIZE = (30, 36)
 
 def rosette(pressed):
     material = Material(LILAC.base, LILAC.shade, LILAC.shade, LILAC.outline) if pressed else LILAC
-    return at(0, 0, path(scalloped(18, 72), material), circle(0, 0, 47, CREAM, stroke=LILAC.outline, stroke_width=3),
+    return at(0, 0, path(scalloped(18, 72), material),
+              circle(0, 0, 47, CREAM, stroke=LILAC.outline, stroke_width=3),
               at(0, 6, kitten_head("smile" if pressed else "normal"), scale=0.52, outline=2.5),
               at(0, 55, bow(), scale=0.68, outline=3), scale=0.95 if pressed else 1)
 
@@ -33,8 +34,10 @@ def phone():
     others = (rect(x - 18, y - 18, 36, 36, material.pale(0.3), 10, stroke_width=2)
               for (x, y), material in zip(places[:4] + places[5:], CANDY))
     return join(shadow(0, 136, 110, 12), rect(-94, -134, 188, 268, SKY, 28),
-                rect(-81, -110, 162, 204, linear("#F2FCFF", "#D5EFFF"), 12, stroke=SKY.outline, stroke_width=3),
-                others, rect(-19, -37, 38, 38, WHITE, 10, stroke=PINK.shade, stroke_width=3, stroke_dasharray="5 7"),
+                rect(-81, -110, 162, 204, linear("#F2FCFF", "#D5EFFF"), 12, stroke=SKY.outline,
+                     stroke_width=3),
+                others,
+                rect(-19, -37, 38, 38, WHITE, 10, stroke=PINK.shade, stroke_width=3, stroke_dasharray="5 7"),
                 line("M-18-122H18", SKY.outline, 5), circle(0, 113, 10, PEARL, stroke_width=3))
 
 
@@ -47,7 +50,7 @@ for place, letter in enumerate(LETTERS, 1):
 picture("shortcut/add_2_screen.png", (96, 96), sticker(at(-2, -3, app_icon(), scale=0.6, outline=3), edge=4),
         at(28, 27, plus_badge(), scale=0.76), centred=True)
 picture("shortcut/ui_tkt.png", (540, 640),
-        at(0, -12, panel(490, 520)), at(0, -266, ribbon("Keep us close!", 380)),
+        at(0, -12, panel(490, 520)), at(0, -266, ribbon("Sparkle Salon", 380)),
         text("Add to your home screen?", 0, -186, 32),
         at(92, -30, phone(), scale=0.94, outline=4), glow(-118, -14, 110, colour=GOLD.light),
         at(-118, -14, sticker(app_icon()), rotate=-8), at(-66, 38, plus_badge()),

@@ -8,10 +8,12 @@ POLKA_DOTS = pattern(64, 50, circle(16, 14, 4, WHITE), circle(48, 39, 4, WHITE))
 def lace_band(height, material=PINK):
     """A dotted band across the screen, hemmed with lace that ends at `height`."""
     hem = height - 12
-    lace = [circle(x, hem, 10.5, WHITE, stroke=material.pale().shade, stroke_width=2) for x in range(0, 641, 20)]
+    lace = [circle(x, hem, 10.5, WHITE, stroke=material.pale().shade, stroke_width=2)
+            for x in range(0, 641, 20)]
     return join(lace, rect(0, 0, 640, hem, linear(material.pale(0.25).base, material.light)),
                 rect(0, 0, 640, hem - 10, POLKA_DOTS, opacity=0.55),
-                rect(-4, hem - 10, 648, 11, material.base, stroke=material.pale(0.25).outline, stroke_width=2),
+                rect(-4, hem - 10, 648, 11, material.base, stroke=material.pale(0.25).outline,
+                     stroke_width=2),
                 line(f"M10 {hem - 4.5}H640", WHITE, 5, stroke_dasharray="0 20"))
 
 
