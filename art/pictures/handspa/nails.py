@@ -53,14 +53,14 @@ def clipping_frame(shape, jaws, lean, clipping=None):
               clipping and at(*clipping[:2], sliver, rotate=clipping[2]))
 
 
-def close_up_finger():
-    modelling = [blurred(22, at(-16, -6, line(FINGER_SHAPE, SKIN.shade, 70))),
-                 glow(270, 860, 120, 220, SKIN.light), blush(320, 470, 230, 170, opacity=0.45),
-                 blurred(7, rect(200, 470, 240, 304, SKIN.shade, 116), opacity=0.6)]
+def close_up_finger(skin=SKIN):
+    modelling = [blurred(22, at(-16, -6, line(FINGER_SHAPE, skin.shade, 70))),
+                 glow(270, 860, 120, 220, skin.light), blush(320, 470, 230, 170, opacity=0.45),
+                 blurred(7, rect(200, 470, 240, 304, skin.shade, 116), opacity=0.6)]
     return join(blurred(14, at(16, 16, path(FINGER_SHAPE, SHADOW)), opacity=0.28),
-                path(FINGER_SHAPE, SKIN.base), clipped(FINGER_SHAPE, modelling),
-                line("M250 900Q320 880 390 900M276 930Q320 918 364 930", crease_colour(SKIN), 6),
-                line(FINGER_SHAPE, SKIN.outline, 6), shine("M160 600Q158 540 182 496", 11), shine("M160 632v0", 11))
+                path(FINGER_SHAPE, skin.base), clipped(FINGER_SHAPE, modelling),
+                line("M250 900Q320 880 390 900M276 930Q320 918 364 930", crease_colour(skin), 6),
+                line(FINGER_SHAPE, skin.outline, 6), shine("M160 600Q158 540 182 496", 11), shine("M160 632v0", 11))
 
 
 def hangnail():
