@@ -1,8 +1,11 @@
 """The cards that introduce the levels: a picture of the level above three of the things it is played with."""
 
 from kit import *
+from pictures.doctor.palm_tools import dropper, ice
 from pictures.flow import emblems
 from pictures.flow.emblems import LEVELS, LONG_NAIL, hand, nail
+from pictures.handspa.tools import folded_towel, shower, soap
+from pictures.microscope.tools import ointment
 from pictures.ui.strips import lace_band
 
 CARD_SIZE = (600, 780)
@@ -56,9 +59,11 @@ def nail_studio():
 def hand_doctor():
     bandage = [rect(170, 770, 272, 96, PEARL, 22), line("M178 800L434 824M178 846L434 790", PEARL.shade, 5)]
     sore = hand(None, TAN, bandage, at(318, 650, emblems.plaster(SKY), scale=1.7, rotate=-24, outline=6))
-    return [rays(SKY), at(-104, -50, boy("happy"), scale=0.92, outline=4),
-            drop_shadow(at(104, 136, sore, scale=0.5, rotate=8, outline=4), dx=-4, dy=6, blur=6),
-            at(-150, 222, emblems.doctors_bag(), scale=1.15, rotate=-6, outline=4),
+    close_up = [drop_shadow(circle(0, 0, 128, MINT)), circle(0, 0, 117, CREAM, stroke=MINT.outline),
+                clipped(circle(0, 0, 115), at(2, 26, sore, scale=0.3, outline=3))]
+    return [rays(SKY), at(-96, -84, boy("happy"), scale=0.92, outline=4),
+            at(104, 124, close_up),
+            at(-160, 206, emblems.doctors_bag(), scale=1.15, rotate=-6, outline=4),
             at(120, -196, heart(CHERRY), scale=0.62, rotate=14, outline=3),
             at(186, -146, heart(), scale=0.36, rotate=24, outline=3)]
 
@@ -94,15 +99,16 @@ def pretty_paws():
             sparkles((-176, -204, 1.3), (-24, -216, 0.8), (200, 70, 1), colour=PINK.base)]
 
 
+SHOWER = at(-20, -16, shower(), scale=0.6, rotate=20)
 # Each level's scene and three of its tools.
 CARDS = (
-    (hand_spa, (emblems.soap(), emblems.shower_head(), emblems.towel())),
+    (hand_spa, (at(0, 0, soap(), scale=0.9), SHOWER, at(0, 0, folded_towel(), scale=0.8))),
     (nail_studio, (at(0, 14, bottle()), at(0, 4, ring(), scale=1.15), butterfly())),
-    (hand_doctor,
-     (at(0, 0, emblems.plaster(), rotate=-30), emblems.thermometer(), at(0, 4, lotion(MINT), scale=1.1))),
-    (germ_lab,
-     (at(-8, -8, emblems.magnifier(), scale=0.76), at(0, 0, germ(), scale=0.8), at(0, 0, drop(), scale=2.4))),
-    (kitten_spa, (emblems.soap(MINT), emblems.shower_head(), emblems.comb())),
+    (hand_doctor, (at(0, -54, ice(), scale=0.8), at(0, 0, emblems.plaster(), rotate=-30),
+                   at(0, 0, at(0, -58, dropper(), scale=0.74), rotate=30))),
+    (germ_lab, (at(-8, -8, emblems.magnifier(), scale=0.72), at(0, 0, germ(), scale=0.8),
+                at(0, 0, at(0, -60, ointment(), scale=0.58), rotate=30))),
+    (kitten_spa, (at(0, 0, soap(), scale=0.9), SHOWER, emblems.comb())),
     (pretty_paws, (at(0, 14, bottle(SKY)), at(0, 0, bow(), scale=1.25), at(0, 0, gem(LILAC), scale=1.15))),
 )
 

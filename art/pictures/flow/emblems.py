@@ -44,29 +44,6 @@ def mitten_hand(skin=SKIN, polish=None):
                 line("M-10-3L-11-16M7-3L8-17M20 3L25-11", skin.outline, 2.5), details)
 
 
-def soap(material=PINK):
-    return join(rect(-58, -24, 116, 60, material.shade, 26, stroke=material.outline),
-                rect(-58, -36, 116, 58, material, 26),
-                at(0, -6, path(HEART_SHAPE, WHITE), scale=0.3, opacity=0.85),
-                shine("M-49-10Q-47-28-28-29", 5), at(32, -36, foam(), scale=0.45))
-
-
-def shower_head():
-    holes = join(f"M{x:.1f} {y:.1f}v0"
-                 for x, y in ((0, -13), *(polar(16, turn, 0, -13) for turn in range(0, 360, 45))))
-    return join(at(0, -4, rect(-12, 10, 24, 66, LILAC, 12), rect(-15, 30, 30, 12, GOLD, 5, stroke_width=3),
-                   ellipse(0, -8, 44, 40, LILAC), ellipse(0, -13, 40, 35, PEARL),
-                   ellipse(0, -13, 29, 25, SKY.light, stroke=PEARL.outline, stroke_width=2.5),
-                   line(holes, SKY.outline, 5.5), rotate=-52),
-                at(-44, 32, drop(), rotate=40, scale=0.6), at(-18, 48, drop(), rotate=15, scale=0.6))
-
-
-def towel(material=SKY):
-    return join(rect(-50, -26, 104, 66, material.shade, 14, stroke=material.outline),
-                rect(-56, -40, 104, 64, material, 16), shine("M-52 4H44M-52 14H44", 5, stroke_linecap="butt"),
-                at(-4, -18, heart(), scale=0.3, outline=2.2))
-
-
 def plaster(material=ORANGE):
     return join(rect(-58, -21, 116, 42, material, 21), rect(-20, -19, 40, 38, CREAM.base),
                 mirrored(line("M-44-6v0M-32-8v0M-44 7v0M-32 8v0", material.outline, 4, opacity=0.5)),
@@ -77,12 +54,6 @@ def doctors_bag():
     return join(tube("M-20-26V-36Q-20-44-12-44H12Q20-44 20-36V-26", PEARL, 6, 3.5),
                 rect(-52, -28, 104, 74, CHERRY, 16), circle(0, 9, 26, WHITE),
                 line("M-13 9H13M0-4V22", MINT.shade, 11), shine("M-43 4V-10Q-43-19-33-19"))
-
-
-def thermometer():
-    return at(0, 0, path(capsule((0, -48), (0, 36), 13), PEARL), circle(0, 40, 18, CHERRY),
-              line("M0 26V-18", CHERRY.base, 8), line("M5-40h6M5-28h6M6-16h5M6-4h5", PEARL.outline, 2.5),
-              circle(-6, 34, 4.5, WHITE), rotate=35)
 
 
 def microscope(material=LILAC):
