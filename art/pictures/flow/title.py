@@ -98,6 +98,19 @@ def shelf():
                 at(128, -24, bottle(GOLD), scale=0.56, outline=3))
 
 
+def chandelier():
+    """Fills the wall above the logo on a tall screen; on others the logo hides it."""
+    lamp = [glow(0, -22, 30), circle(0, -20, 11, "#FFFBE0", stroke=GILT.outline, stroke_width=2),
+            path("M-14-10H14Q12 4 0 4T-14-10Z", PINK.pale(0.2), stroke_width=2)]
+    arms = ([tube(f"M0 10C{x * 0.3} 50 {x} 50 {x} {y}", GILT, 4, 2), at(x, y, lamp),
+             at(x * 0.72, 52, gem(material.pale(0.2)), scale=0.2, outline=1.5)]
+            for x, y, material in ((-88, 8, SKY), (-44, -2, LILAC)))
+    return join(line("M0-160V-30", GILT.outline, 4, stroke_dasharray="4 7"), mirrored(arms),
+                path("M0-38C18-22 4-12 14 8Q18 30 0 38Q-18 30-14 8C-4-12-18-22 0-38Z", GILT,
+                     stroke_width=2.5),
+                at(0, 54, heart(PINK.pale(0.2)), scale=0.28, outline=2))
+
+
 def awning():
     flap = "M0-4H64V34C64 72 0 72 0 34Z"
     pair = [path(flap, PINK), at(64, 0, path(flap, "#FFF6FA", stroke="#D9679F")), shine("M11 10V34", 5)]
@@ -106,6 +119,6 @@ def awning():
 
 
 picture("ui_bg_kj.jpg", SCREEN, walls(), tiled_floor(), at(480, 516, mirror()), at(480, 700, vanity()),
-        at(0, 366, shelf()), awning())
+        at(0, 366, shelf()), at(320, 206, chandelier()), awning())
 picture("ui_yw.png", (640, 372), logo())
 picture("ui_rw.png", (640, 600), at(232, 196, girl(holding_kitten=True), scale=0.9, outline=4))
