@@ -1,0 +1,113 @@
+#include "host/desktop/Controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+// The jumper is at full speed at 0.6 g. Getting there in a tenth of a second lets a short press make a small
+// step.
+constexpr float kFullLean = 0.6f;
+constexpr float kLeanPerFrame = 0.1f;
+
+// A shake counts from 1.5 g. It goes along z so that it does not steer, and even a quick press lasts long
+// enough to be felt.
+constexpr float kShake = 2.0f;
+constexpr int kShortestShakeFrames = 10;
+
+}  // namespace
+
+void Controls::setWindowSize(int width, int height) {
+    windowWidth = static_cast<float>(width);
+    windowHeight = static_cast<float>(height);
+}
+
+void Controls::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                event.button.button == SDL_BUTTON_LEFT && down != mouseDown) {
+                mouseDown = down;
+                addMouse(down ? NativeTouchPhase::down : NativeTouchPhase::up, event.button.x,
+                         event.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown) addMouse(NativeTouchPhase::move, event.motion.x, event.motion.y);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handleFinger(event.tfinger); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(event.key); break;
+        default: break;
+    }
+}
+
+void Controls::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const bool down = key.type == SDL_KEYDOWN;
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE: back |= down; break;
+        case SDLK_LEFT: left = down; break;
+        case SDLK_RIGHT: right = down; break;
+        case SDLK_SPACE:
+            shakeHeld = down;
+            if (down) shakeFramesLeft = kShortestShakeFrames;
+            break;
+        default: break;
+    }
+}
+
+void Controls::handleFinger(const SDL_TouchFingerEvent& event) {
+    if (event.type == SDL_FINGERDOWN) fingers[event.fingerId] = ++lastFinger;
+    const auto finger = fingers.find(event.fingerId);
+    if (finger == fingers.end()) return;
+
+    const NativeTouchPhase phase = event.type == SDL_FINGERDOWN ? NativeTouchPhase::down
+                                   : event.type == SDL_FINGERUP ? NativeTouchPhase::up
+                                                                : NativeTouchPhase::move;
+    add({phase, finger->second, event.x, event.y});
+    if (phase == NativeTouchPhase::up) fingers.erase(finger);
+}
+
+// A finger cannot leave the glass, so neither does a mouse that is dragged out of the window.
+void Controls::addMouse(NativeTouchPhase phase, int x, int y) {
+    add({phase, kMouseFinger, std::clamp(static_cast<float>(x) / windowWidth, 0.0f, 1.0f),
+         std::clamp(static_cast<float>(y) / windowHeight, 0.0f, 1.0f)});
+}
+
+void Controls::add(const Touch& touch) {
+    const auto previous = std::ranges::find(touches.rbegin(), touches.rend(), touch.finger, &Touch::finger);
+    if (touch.phase == NativeTouchPhase::move && previous != touches.rend() &&
+        previous->phase == touch.phase) {
+        *previous = touch;
+    } else {
+        touches.push_back(touch);
+    }
+}
+
+Controls::Tilt Controls::nextTilt() {
+    const float wanted = kFullLean * static_cast<float>(right - left);
+    lean = std::clamp(wanted, lean - kLeanPerFrame, lean + kLeanPerFrame);
+
+    const bool shaking = shakeHeld || shakeFramesLeft > 0;
+    shakeFramesLeft = std::max(shakeFramesLeft - 1, 0);
+    return {lean, -std::sqrt(1 - lean * lean), shaking ? kShake : 0};
+}
+
+Controls::Frame Controls::takeFrame() {
+    return {std::exchange(touches, {}), nextTilt(), std::exchange(back, false)};
+}
+
+void Controls::letGo() {
+    touches.clear();
+    fingers.clear();
+    mouseDown = left = right = back = shakeHeld = false;
+}
+
+}  // namespace host

@@ -1,0 +1,65 @@
+// Makes a phone of the desktop: the mouse is a finger, the arrow keys tilt and Space shakes. The desktop host
+// feeds it SDL's events and asks it, before each frame, what the game should feel.
+#pragma once
+
+#include "Classes/frame/NativeEntries.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <vector>
+
+namespace host {
+
+class Controls {
+public:
+    // The position is a fraction of the window, from its top left corner.
+    struct Touch {
+        NativeTouchPhase phase;
+        int finger;
+        float x, y;
+        bool operator==(const Touch&) const = default;
+    };
+
+    struct Tilt {
+        float x, y, z;
+    };
+
+    struct Frame {
+        std::vector<Touch> touches;
+        Tilt tilt;
+        bool back;
+    };
+
+    // The window's size in the units of SDL's mouse events.
+    void setWindowSize(int width, int height);
+
+    void handle(const SDL_Event& event);
+
+    // Treatments count moves, so a finger makes at most one in a frame however fast the mouse reports.
+    Frame takeFrame();
+
+    // Forgets fingers and keys whose release the window will not see. Pausing has cancelled them in the game.
+    void letGo();
+
+private:
+    static constexpr int kMouseFinger = 0;
+
+    void handleKey(const SDL_KeyboardEvent& key);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void addMouse(NativeTouchPhase phase, int x, int y);
+    void add(const Touch& touch);
+    Tilt nextTilt();
+
+    float windowWidth = 1, windowHeight = 1;
+    std::vector<Touch> touches;
+    std::map<SDL_FingerID, int> fingers;
+    int lastFinger = kMouseFinger;
+    bool mouseDown = false;
+    bool left = false, right = false, back = false;
+    bool shakeHeld = false;
+    int shakeFramesLeft = 0;
+    float lean = 0;
+};
+
+}  // namespace host

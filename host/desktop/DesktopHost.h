@@ -1,0 +1,39 @@
+// The desktop host's main loop: it joins the window, the controls and the services to the game.
+#pragma once
+
+#include "host/desktop/Controls.h"
+#include "host/desktop/FrameClock.h"
+#include "host/desktop/Services.h"
+#include "host/desktop/Window.h"
+#include "host/jni/GameLibrary.h"
+
+namespace host {
+
+class DesktopHost : private Dialogs {
+public:
+    DesktopHost(const GameConfiguration& configuration, Services::Settings settings);
+
+    // Plays until the window is closed or the player leaves.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void runFrame(bool paint);
+    void pause();
+    void resume();
+
+    // The window's boxes, with the game paused behind them.
+    void tell(const std::string& message) override;
+    bool confirm(const std::string& question, const std::string& yes, const std::string& no) override;
+
+    Window window;
+    const SDL_Point surface = window.sizeInPixels();
+    Controls controls;
+    Services services;
+    GameLibrary game;
+    FrameClock clock{FrameClock::Clock::now()};
+    bool minimised = false;
+    bool closed = false;
+};
+
+}  // namespace host

@@ -1,0 +1,129 @@
+#include "host/desktop/Services.h"
+
+#include "host/album/Album.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+namespace {
+
+constexpr const char* kNothingToOpen = "There is nothing to open here.";
+constexpr const char* kNoMailProgram = "There is no mail program to open.";
+
+// A value of a desktop entry, which must stay on its line.
+std::string entryValue(const std::string& text) {
+    std::string value;
+    for (char c : text) {
+        value += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : std::string{c};
+    }
+    return value;
+}
+
+// One word of a desktop entry's command line, whatever the path holds.
+std::string commandWord(const std::string& text) {
+    std::string word;
+    for (char c : text) {
+        if (std::string_view{"\"`$\\"}.find(c) != std::string_view::npos) word += '\\';
+        if (c == '%') word += '%';
+        word += c;
+    }
+    return '"' + word + '"';
+}
+
+}  // namespace
+
+Services::Services(Settings settings, Dialogs& dialogs, std::function<void(bool)> pictureDidSave)
+    : settings(std::move(settings)), dialogs(dialogs), pictureDidSave(std::move(pictureDidSave)) {}
+
+bool Services::receive(const BridgeCall& call) {
+    if (settings.logCalls) fmt::print(stderr, "host: {}\n", call.toString());
+    waiting.push_back(call);
+    return call.method == "canShare";
+}
+
+void Services::carryOut() {
+    for (const BridgeCall& call : std::exchange(waiting, {})) {
+        if (call.method == "saveToAlbumWithFile") {
+            saveToAlbum(call.text());
+        } else if (call.method == "shareByEmailWithFile") {
+            mail(call.text());
+        } else if (call.method == "addToScreen") {
+            addShortcut();
+        } else if (call.method == "showMoreApp" || call.method == "openvextuUrl") {
+            dialogs.tell(kNothingToOpen);
+        } else if (call.method == "showExitConfirmDlg") {
+            quit = quit || dialogs.confirm("Leave the salon?", "Leave", "Keep playing");
+        }
+    }
+    checkOnMailers();
+}
+
+void Services::saveToAlbum(const fs::path& picture) {
+    try {
+        fmt::print(stderr, "salon: saved {}\n", copyIntoAlbum(picture, settings.album).string());
+    } catch (const fs::filesystem_error& error) {
+        fmt::print(stderr, "salon: the picture was not saved: {}\n", error.what());
+        pictureDidSave(false);
+        dialogs.tell("The picture could not be saved.");
+        return;
+    }
+    pictureDidSave(true);
+}
+
+void Services::mail(const fs::path& picture) {
+    std::string program = "xdg-email", option = "--attach", file = fs::absolute(picture);
+    char* const arguments[] = {program.data(), option.data(), file.data(), nullptr};
+
+    // A text-mode program that it falls back on must not take over the terminal that the game was started
+    // from.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t mailer = 0;
+    const int error = posix_spawnp(&mailer, program.c_str(), &files, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&files);
+
+    if (error) {
+        dialogs.tell(kNoMailProgram);
+    } else {
+        mailers.push_back(mailer);
+    }
+}
+
+// xdg-email may run for as long as the mail is being written, and only its exit status says that it found no
+// program.
+void Services::checkOnMailers() {
+    std::erase_if(mailers, [this](pid_t mailer) {
+        int status = 0;
+        if (waitpid(mailer, &status, WNOHANG) == 0) return false;
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) dialogs.tell(kNoMailProgram);
+        return true;
+    });
+}
+
+void Services::addShortcut() {
+    std::error_code ignored;
+    fs::create_directories(settings.shortcut.parent_path(), ignored);
+    std::ofstream entry{settings.shortcut};
+    entry << "[Desktop Entry]\n"
+          << "Type=Application\n"
+          << "Name=" << kGameName << '\n'
+          << "Exec=" << entryValue(commandWord(settings.program)) << '\n'
+          << "Icon=" << entryValue(settings.icon) << '\n'
+          << "Categories=Game;KidsGame;\n";
+    entry.close();
+    dialogs.tell(entry ? fmt::format("{} is now in your applications menu.", kGameName)
+                       : "The shortcut could not be made.");
+}
+
+}  // namespace host

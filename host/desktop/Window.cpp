@@ -1,0 +1,102 @@
+#include "host/desktop/Window.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+
+constexpr const char* kTitle = "Sparkle Salon  (Esc: back, Left/Right: tilt, Space: shake)";
+
+// The game's 2:3, as tall as leaves room for a title bar.
+SDL_Point sizeThatFits() {
+    constexpr SDL_Point kAspect{2, 3};
+    constexpr int kPercentOfDisplay = 90;
+
+    SDL_Rect display{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const int unit = std::min(display.w / kAspect.x, display.h / kAspect.y) * kPercentOfDisplay / 100;
+    return {unit * kAspect.x, unit * kAspect.y};
+}
+
+[[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    // Left to itself, SDL falls back on a driver that shows nothing and the game would run unseen.
+    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11", SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_APP_NAME, kGameName);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+    SDL_StopTextInput();  // An input method would take Space for itself.
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const auto [width, height] = sizeThatFits();
+    window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) fail("this display has no OpenGL ES 2");
+    SDL_GL_SetSwapInterval(1);
+}
+
+SDL_Point Window::size() const {
+    SDL_Point size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+SDL_Point Window::sizeInPixels() const {
+    SDL_Point size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+void Window::tell(const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kGameName, message.c_str(), window.get()) != 0) {
+        fmt::print(stderr, "salon: {}\n", message);
+    }
+}
+
+bool Window::confirm(const std::string& question, const std::string& yes, const std::string& no) {
+    enum Answer { No, Yes };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, No, no.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Yes, yes.c_str()},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window.get(), kGameName, question.c_str(),
+                                 std::size(buttons),         buttons,      nullptr};
+    int answer = No;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) {
+        fmt::print(stderr, "salon: cannot ask \"{}\" ({})\n", question, SDL_GetError());
+    }
+    return answer == Yes;
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+// The desktop host's portrait window, with its GL context and its message boxes.
+#pragma once
+
+#include "host/desktop/Services.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace host {
+
+class Window : public Dialogs {
+public:
+    // Throws std::runtime_error, with one line for the user, when there is no display or no OpenGL ES 2.
+    Window();
+
+    SDL_Point size() const;
+    // Larger than size() on a high-density screen.
+    SDL_Point sizeInPixels() const;
+    void present();
+
+    void tell(const std::string& message) override;
+    bool confirm(const std::string& question, const std::string& yes, const std::string& no) override;
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+}  // namespace host

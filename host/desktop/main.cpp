@@ -1,0 +1,66 @@
+// salon: the game in a desktop window.
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/UserEnvironment.h"
+
+#include <fmt/format.h>
+
+#include <span>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: salon [--data DIR] [--package DIR] [--log-host]
+
+  --data DIR     keep progress in DIR, not in the user's data folder
+  --package DIR  read pictures and sounds from DIR, not from beside the program
+  --log-host     log the game's calls to its host, adverts and analytics among them
+
+The mouse is a finger. Esc is the back key, the left and right arrows tilt, Space shakes.
+)";
+
+int play(std::span<char*> arguments) {
+    host::GameConfiguration game{host::packageBesideProgram(), host::dataHome() / "sparkle-salon",
+                                 host::localeLanguage()};
+    bool logCalls = false;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view option = *next++;
+        if (option == "--log-host") {
+            logCalls = true;
+        } else if (option == "--data" && next != arguments.end()) {
+            game.writableDir = fs::absolute(*next++);
+        } else if (option == "--package" && next != arguments.end()) {
+            game.packageDir = fs::absolute(*next++);
+        } else {
+            const bool asked = option == "--help";
+            fmt::print(asked ? stdout : stderr, "{}", kUsage);
+            return asked ? 0 : 2;
+        }
+    }
+    host::requirePackage(game.packageDir);
+
+    // Without a folder for her progress a child can still play; the game logs each save that fails.
+    std::error_code ignored;
+    fs::create_directories(game.writableDir, ignored);
+
+    const host::Services::Settings services{
+        .album = host::picturesFolder() / host::kGameName,
+        .shortcut = host::dataHome() / "applications/sparkle-salon.desktop",
+        .program = fs::read_symlink("/proc/self/exe"),
+        .icon = game.packageDir / "ui_gift.png",
+        .logCalls = logCalls,
+    };
+    host::DesktopHost{game, services}.run();
+    return 0;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        return play({arguments + 1, arguments + count});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "salon: {}\n", error.what());
+        return 1;
+    }
+}

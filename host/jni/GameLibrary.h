@@ -1,0 +1,44 @@
+// The game as a C++ host sees it: its JNI entries behind plain calls. Making one loads the library, and
+// destroying it shuts the game down, so the GL context must outlive it.
+#pragma once
+
+#include "Classes/frame/NativeEntries.h"
+#include "host/jni/HostVm.h"
+
+#include <filesystem>
+
+namespace host {
+
+struct GameConfiguration {
+    std::filesystem::path packageDir;
+    std::filesystem::path writableDir;
+    std::string language;
+};
+
+// The package that the build puts beside the running program.
+std::filesystem::path packageBesideProgram();
+
+// Throws std::runtime_error, with one line for the user, when the folder holds no package.
+void requirePackage(const std::filesystem::path& folder);
+
+class GameLibrary {
+public:
+    GameLibrary(const GameConfiguration& configuration, Bridge bridge);
+    ~GameLibrary();
+
+    void init(int width, int height);
+    void render(bool paint);
+    void touch(NativeTouchPhase phase, int finger, float x, float y);
+    void tilt(float x, float y, float z);
+    void key(NativeKey key);
+    void pause();
+    void resume();
+    void pictureDidSave(bool saved);
+
+    size_t localReferences() const { return vm.localReferences(); }
+
+private:
+    HostVm vm;
+};
+
+}  // namespace host

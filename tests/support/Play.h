@@ -1,0 +1,45 @@
+// All that a test needs to play the game: the player, the ways to where it begins, and matchers for what she
+// sees.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Classes/Prelude.h"
+#include "host/headless/Player.h"
+#include "tests/support/Matchers.h"
+
+using host::Drag;
+using host::LaunchOptions;
+using host::Player;
+using host::ScreenSize;
+using host::Visit;
+using namespace std::chrono_literals;
+
+/// Level 1 to 6, reached as a child would: with the earlier levels and their keys won, she presses play,
+/// rides the car to the card and presses start. The level has run one frame, and the events begin at that
+/// last press.
+Visit atLevel(int level);
+
+/// Straight into a scene: `inScene(&MRB_HandSpaScene::scene)`. The events begin with its making.
+Visit inScene(std::function<Scene*()> makeScene);
+Visit onEmptyStage();
+
+/// A file or frame that the package lacks fails the test in which the game asks for it. This turns that
+/// around for one name, for the rest of the test.
+void expectMissing(std::string name);
+
+/// The design's own 2:3, a tall phone and a tablet: windows of 320 by 480, 533.33 and 426.67 points.
+inline constexpr ScreenSize kPhone{640, 960};
+inline constexpr ScreenSize kTallPhone{480, 800};
+inline constexpr ScreenSize kTablet{768, 1024};
+inline constexpr std::array kScreens{kPhone, kTallPhone, kTablet};
+
+/// `ON_EVERY_SCREEN(Suite);` once, then `TEST_P(Suite, Name) { Player child{atLevel(1).on(GetParam())}; ...
+/// }`.
+#define ON_EVERY_SCREEN(Suite)                        \
+    using Suite = testing::TestWithParam<ScreenSize>; \
+    INSTANTIATE_TEST_SUITE_P(Screens, Suite, testing::ValuesIn(kScreens), testing::PrintToStringParamName())
+
+namespace host {
+void PrintTo(ScreenSize size, std::ostream* out);
+}

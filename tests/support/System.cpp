@@ -1,0 +1,77 @@
+#include "tests/support/System.h"
+
+#include "host/headless/TemporaryFolder.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+void setVariable(const std::string& name, const std::optional<std::string>& value) {
+    value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+}
+
+}  // namespace
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream{file, std::ios::binary}.rdbuf();
+    return content.str();
+}
+
+void putFile(const std::filesystem::path& file, const std::string& content) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream{file, std::ios::binary} << content;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream{text};
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+ScopedVariable::ScopedVariable(std::string variable, const std::optional<std::string>& value)
+    : name(std::move(variable)) {
+    if (const char* old = std::getenv(name.c_str())) before = old;
+    setVariable(name, value);
+}
+
+ScopedVariable::~ScopedVariable() {
+    setVariable(name, before);
+}
+
+ProgramResult runProgram(std::vector<std::string> command, const std::string& input) {
+    const host::TemporaryFolder streams;
+    putFile(streams / "in", input);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, (streams / "in").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (streams / "out").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (streams / "err").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+
+    std::vector<char*> arguments;
+    for (std::string& word : command) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments[0], &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (error) throw std::system_error(error, std::generic_category(), "cannot run " + command[0]);
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), contentOf(streams / "out"),
+            contentOf(streams / "err")};
+}
