@@ -70,10 +70,15 @@ void Agenda::step(Timer& timer) {
     }
 }
 
-void Agenda::run(Node& node, ActionPtr action) {
+void Agenda::run(Node& node, ActionPtr action, int tag) {
     if (!action) return;
     action->cue(node);
-    actions_.push_back(std::make_shared<Running>(std::move(action), Performance{node}));
+    actions_.push_back(std::make_shared<Running>(std::move(action), Performance{node}, tag));
+}
+
+void Agenda::stopAction(int tag) {
+    for (const auto& running : actions_) running->performance.stopped = running->tag == tag;
+    std::erase_if(actions_, [](const auto& running) { return running->performance.stopped; });
 }
 
 void Agenda::stopActions() {

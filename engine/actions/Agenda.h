@@ -20,7 +20,8 @@ public:
     /// One frame for all nodes on the stage: actions, then updates, then timers.
     static void advanceAll();
 
-    void run(Node& node, ActionPtr action);
+    void run(Node& node, ActionPtr action, int tag);
+    void stopAction(int tag);
     void stopActions();
     bool hasActions() const { return !actions_.empty(); }
 
@@ -37,6 +38,7 @@ private:
     struct Running {
         ActionPtr action;
         Performance performance;
+        int tag;
         int frames = 0;
     };
     struct Timer {

@@ -20,6 +20,15 @@ Sound* loadOnce(std::map<std::string, Sound*>& loaded, const std::string& path, 
     return entry->second;
 }
 
+/// The file is ours to close: the mixer would leave a damaged one open.
+Mix_Chunk* readEffect(const char* path) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* effect = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return effect;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open(int voices) {
@@ -47,7 +56,7 @@ Mix_Music* Mixer::loadMusic(const std::string& path) {
 }
 
 Mix_Chunk* Mixer::loadEffect(const std::string& path) {
-    return loadOnce(effects_, path, Mix_LoadWAV);
+    return loadOnce(effects_, path, readEffect);
 }
 
 void Mixer::playMusic(const std::string& path, bool loop) {

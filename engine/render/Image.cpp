@@ -12,19 +12,14 @@
 namespace engine {
 namespace {
 
-/// A damaged header must not make us ask for gigabytes.
 constexpr long kLargestSide = 8192;
-
-bool isSane(long width, long height) {
-    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
-}
 
 std::optional<Image> decodePng(std::string_view bytes) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp{&png, png_image_free};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (!isSane(png.width, png.height)) return std::nullopt;
+    if (!Image::isSaneSize(png.width, png.height)) return std::nullopt;
 
     png.format = PNG_FORMAT_RGBA;
     Image image{static_cast<int>(png.width), static_cast<int>(png.height)};
@@ -41,7 +36,7 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
     int width = 0, height = 0, sampling = 0, colorSpace = 0;
     if (tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &sampling, &colorSpace) !=
             0 ||
-        !isSane(width, height)) {
+        !Image::isSaneSize(width, height)) {
         return std::nullopt;
     }
     Image image{width, height};
@@ -60,6 +55,10 @@ std::uint8_t straight(int channel, int alpha) {
 
 Image::Image(int width, int height)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+
+bool Image::isSaneSize(long width, long height) {
+    return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") ? decodePng(bytes) : decodeJpeg(bytes);

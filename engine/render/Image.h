@@ -18,6 +18,9 @@ struct Image {
     Image() = default;
     Image(int width, int height);
 
+    /// For decoders: a damaged header must not make us ask for gigabytes.
+    static bool isSaneSize(long width, long height);
+
     /// A PNG or a JPEG, told apart by content. Nothing when it is neither, or damaged.
     static std::optional<Image> decode(std::string_view bytes);
 

@@ -6,10 +6,19 @@
 namespace engine {
 
 Texture* Pictures::texture(std::string_view file) {
-    if (const auto cached = textures_.find(file); cached != textures_.end()) return cached->second;
+    if (Texture* cached = findTexture(file)) return cached;
     Texture* texture = Texture::load(file);
     if (texture) textures_.emplace(file, texture);
     return texture;
+}
+
+Texture* Pictures::findTexture(std::string_view name) const {
+    const auto cached = textures_.find(name);
+    return cached == textures_.end() ? nullptr : cached->second.get();
+}
+
+Texture* Pictures::addTexture(std::string_view name, Image image) {
+    return textures_[std::string{name}] = Texture::create(std::move(image), std::string{name});
 }
 
 void Pictures::purgeUnused() {

@@ -25,6 +25,9 @@ class Pictures {
 public:
     /// Null when the file is missing or damaged, which is logged.
     Texture* texture(std::string_view file);
+    /// For pictures from elsewhere, kept under a name of the caller's choice. Null if there is none.
+    Texture* findTexture(std::string_view name) const;
+    Texture* addTexture(std::string_view name, Image image);
     /// Lets go of every texture that no node and no sheet uses.
     void purgeUnused();
 

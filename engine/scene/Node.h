@@ -114,7 +114,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
     // --- Time. All of it waits while the node is off the stage. ---
-    void run(ActionPtr action) { agenda_.run(*this, std::move(action)); }
+    void run(ActionPtr action, int tag = kNoTag) { agenda_.run(*this, std::move(action), tag); }
+    void stopAction(int tag) { agenda_.stopAction(tag); }
     void stopActions() { agenda_.stopActions(); }
     bool hasActions() const { return agenda_.hasActions(); }
 

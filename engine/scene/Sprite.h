@@ -50,6 +50,13 @@ private:
     Blend blend_ = kBlendNormal;
 };
 
+/// Makes a kind of sprite that shows a file; null when the picture cannot be loaded.
+template <class Kind>
+Kind* makeSprite(std::string_view file) {
+    auto* sprite = make<Kind>();
+    return sprite->showFile(file) ? sprite : nullptr;
+}
+
 /// The size of a package picture, for layouts that measure one without showing it.
 Size pictureSize(std::string_view file);
 
