@@ -10,7 +10,7 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(MIXER_AND_FONTS REQUIRED IMPORTED_TARGET SDL2_mixer SDL2_ttf)
 pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libturbojpeg)
-pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(DOWNLOADS REQUIRED IMPORTED_TARGET libcurl libtiff-4)
 
 # Only the headers: the library is loaded by a Java host, it does not link to one.
 find_path(JNI_INCLUDE_DIR jni.h HINTS ENV JAVA_HOME /usr/lib/jvm/default-java PATH_SUFFIXES include REQUIRED)

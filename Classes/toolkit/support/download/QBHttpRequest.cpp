@@ -1,0 +1,139 @@
+#include "Classes/toolkit/support/download/QBHttpRequest.h"
+
+#include <curl/curl.h>
+
+#include "Classes/toolkit/support/download/QBUrlEncoding.h"
+
+namespace QBSupports {
+namespace {
+
+constexpr long kMostRedirects = 30;
+
+}  // namespace
+
+QBHttpRequest* QBHttpRequest::requestWithURL(std::string url, QBHttpRequestDelegate* delegate) {
+    auto* request = make<QBHttpRequest>();
+    request->initWithURL(std::move(url), delegate);
+    return request;
+}
+
+bool QBHttpRequest::initWithURL(std::string url, QBHttpRequestDelegate* newDelegate) {
+    requestURL = std::move(url);
+    delegate = newDelegate;  // no worker can know this request yet
+    return true;
+}
+
+std::string QBHttpRequest::localNetworkFile(std::string_view url) {
+    const std::filesystem::path file = url.substr(std::min(url.size(), preFixLocalURL.size()));
+    const bool escapes = file.is_absolute() || std::find(file.begin(), file.end(), "..") != file.end();
+    return escapes || url.find('\0') != std::string_view::npos ? "" : file.string();
+}
+
+QBHttpRequestDelegate* QBHttpRequest::getDelegate() const {
+    const std::lock_guard lock{requestMutex};
+    return delegate;
+}
+
+void QBHttpRequest::setDelegate(QBHttpRequestDelegate* newDelegate) {
+    const std::lock_guard lock{requestMutex};
+    delegate = newDelegate;
+}
+
+void QBHttpRequest::putPostField(std::string_view name, const std::string& value) {
+    postData += fmt::format("{}{}={}", postData.empty() ? "" : "&", name, QBUrlEncoding::encoding(value));
+}
+
+void QBHttpRequest::sendRequest() {
+    if (const std::lock_guard lock{requestMutex}; workerRuns) return;
+    awaitWorker();  // a cancelled one must not wake up as the mark is cleared
+    cancelled = false;
+    responseData.clear();
+    if (isLocalNetworkUrl(requestURL)) return readFromPackage();
+    if (!delegate) return;
+
+    workerRuns = true;
+    if (!startWorker([this] { threadExcute(); }, [this] { cancelRequest(); })) report(false);
+}
+
+void QBHttpRequest::cancelRequest() {
+    const std::lock_guard lock{requestMutex};
+    cancelled = true;
+    workerRuns = false;
+}
+
+void QBHttpRequest::readFromPackage() {
+    responseData = readFile(files().packagePath(localNetworkFile(requestURL))).value_or("");
+    report(!responseData.empty());
+}
+
+void QBHttpRequest::threadExcute() {
+    {
+        const std::lock_guard lock{requestMutex};
+        if (cancelled) return;
+        if (delegate) delegate->requestDidStarted(this);
+    }
+    if (!fileSavePath.empty()) saveFile.emplace(fileSavePath);
+    bool succeeded = (!saveFile || saveFile->isOpen()) && transfer();
+
+    // Under the mutex, so that a request that was cancelled in time never replaces the file.
+    const std::lock_guard lock{requestMutex};
+    if (saveFile) succeeded = succeeded && !cancelled && saveFile->publish();
+    saveFile.reset();
+    if (!cancelled) report(succeeded);
+}
+
+void QBHttpRequest::report(bool succeeded) {
+    if (delegate) succeeded ? delegate->requestDidFinished(this) : delegate->requestDidFailed(this);
+    workerRuns = false;
+}
+
+bool QBHttpRequest::transfer() {
+    if (const std::lock_guard lock{m_mutexSync}; curl_global_init(CURL_GLOBAL_ALL) != CURLE_OK) return false;
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+    CURL* curl = handle.get();
+    if (!curl) return false;
+
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(getTimeout()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(getConnectTimeout()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(curl, CURLOPT_URL, requestURL.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, saveFile ? write_data_file : write_data_memory);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    if (isPostMethod && !postData.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postData.c_str());
+    return curl_easy_perform(curl) == CURLE_OK;
+}
+
+// Taking less than was offered, or answering progress with 1, makes libcurl give up the transfer.
+
+std::size_t QBHttpRequest::write_data_memory(char* data, std::size_t size, std::size_t count, void* request) {
+    auto& self = *static_cast<QBHttpRequest*>(request);
+    const std::lock_guard lock{self.requestMutex};
+    if (self.cancelled) return 0;
+    self.responseData.append(data, size * count);
+    return size * count;
+}
+
+std::size_t QBHttpRequest::write_data_file(char* data, std::size_t size, std::size_t count, void* request) {
+    auto& self = *static_cast<QBHttpRequest*>(request);
+    return self.cancelled ? 0 : self.saveFile->write(data, size * count);
+}
+
+int QBHttpRequest::progress(void* request, std::int64_t downloadTotal, std::int64_t downloadNow,
+                            std::int64_t uploadTotal, std::int64_t uploadNow) {
+    auto& self = *static_cast<QBHttpRequest*>(request);
+    const std::lock_guard lock{self.requestMutex};
+    if (self.cancelled) return 1;
+    if (!self.delegate) return 0;
+    const auto [done, total] =
+        downloadTotal != 0 ? std::pair{downloadNow, downloadTotal} : std::pair{uploadNow, uploadTotal};
+    if (total != 0) self.setCurrentProgress(static_cast<double>(done) / static_cast<double>(total));
+    self.delegate->progressDidChanged(&self);
+    return 0;
+}
+
+}  // namespace QBSupports

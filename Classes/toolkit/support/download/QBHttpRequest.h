@@ -1,0 +1,100 @@
+// Fetches one URL and tells a delegate how it went: a remote one on a worker thread, into memory or
+// a file; a "bundle://" one from the package, at once.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+#include "Classes/toolkit/support/download/DraftFile.h"
+#include "Classes/toolkit/support/download/QBThread.h"
+
+namespace QBSupports {
+
+class QBHttpRequest;
+
+/// For a remote URL these come on the worker, with the request's mutex held.
+class QBHttpRequestDelegate {
+public:
+    virtual void requestDidFailed(QBHttpRequest* request) = 0;
+    virtual void requestDidFinished(QBHttpRequest* request) = 0;
+    virtual void requestDidStarted(QBHttpRequest*) {}
+    virtual void progressDidChanged(QBHttpRequest*) {}
+
+protected:
+    ~QBHttpRequestDelegate() = default;
+};
+
+class QBHttpRequest : public QBThread {
+public:
+    static constexpr std::string_view preFixLocalURL = "bundle://";
+
+    static QBHttpRequest* requestWithURL(std::string url, QBHttpRequestDelegate* delegate);
+    bool initWithURL(std::string url, QBHttpRequestDelegate* delegate);
+
+    static bool isLocalNetworkUrl(std::string_view url) { return url.starts_with(preFixLocalURL); }
+    /// The package file that a "bundle://" URL names; empty when the path would leave the package.
+    static std::string localNetworkFile(std::string_view url);
+
+    /// Does nothing while a worker runs. A remote URL also needs a delegate.
+    void sendRequest();
+    /// Once this returns, the transfer reports nothing more and leaves the save file as it was.
+    void cancelRequest();
+
+    /// Adds `name=value` to the post data. It does not make the request a post.
+    void putPostField(std::string_view name, const std::string& value);
+    /// The body, when there is no save path. An HTTP error page is a body like any other.
+    std::string& getResponseData() { return responseData; }
+
+    bool getIsPostMethod() const { return isPostMethod; }
+    void setIsPostMethod(bool post) { isPostMethod = post; }
+    double getCurrentProgress() const { return currentProgress; }
+    void setCurrentProgress(double fraction) { currentProgress = fraction; }
+    /// Seconds for the whole transfer; 0 for no limit.
+    unsigned getTimeout() const { return timeout; }
+    void setTimeout(unsigned seconds) { timeout = seconds; }
+    unsigned getConnectTimeout() const { return connectTimeout; }
+    void setConnectTimeout(unsigned seconds) { connectTimeout = seconds; }
+    std::string getRequestURL() const { return requestURL; }
+    void setRequestURL(std::string url) { requestURL = std::move(url); }
+    std::string getPostData() const { return postData; }
+    void setPostData(std::string data) { postData = std::move(data); }
+    std::string getFileSavePath() const { return fileSavePath; }
+    void setFileSavePath(std::string path) { fileSavePath = std::move(path); }
+    QBHttpRequestDelegate* getDelegate() const;
+    void setDelegate(QBHttpRequestDelegate* newDelegate);
+
+    /// The owner's to use; it is echoed to the owner's own delegates.
+    int tag = 0;
+
+private:
+    void readFromPackage();
+    void threadExcute();
+    bool transfer();
+    void report(bool succeeded);
+
+    static std::size_t write_data_memory(char* data, std::size_t size, std::size_t count, void* request);
+    static std::size_t write_data_file(char* data, std::size_t size, std::size_t count, void* request);
+    static int progress(void* request, std::int64_t downloadTotal, std::int64_t downloadNow,
+                        std::int64_t uploadTotal, std::int64_t uploadNow);
+
+    static inline std::mutex m_mutexSync;  // libcurl's global set-up is not safe on two threads at once
+
+    // Recursive, so that a delegate may cancel from inside a report.
+    mutable std::recursive_mutex requestMutex;
+    QBHttpRequestDelegate* delegate = nullptr;
+    bool workerRuns = false;
+    std::atomic<bool> cancelled = false;
+    std::atomic<double> currentProgress = 0;
+
+    std::optional<DraftFile> saveFile;
+    std::string responseData;
+    bool isPostMethod = false;
+    unsigned timeout = 0;
+    unsigned connectTimeout = 0;
+    std::string requestURL;
+    std::string postData;
+    std::string fileSavePath;
+};
+
+}  // namespace QBSupports

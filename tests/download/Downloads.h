@@ -1,0 +1,49 @@
+// The ground that the download tests stand on: a web server on loopback, a package and a writable
+// folder of their own, and a stage whose frames run while a test waits.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <future>
+
+#include "Classes/Prelude.h"
+#include "host/headless/TemporaryFolder.h"
+
+namespace httplib {
+class Server;
+}
+
+class Downloads : public testing::Test {
+protected:
+    static constexpr Size kWebPicture{20, 10};
+    static constexpr Size kPackagePicture{4, 4};
+
+    Downloads();
+    ~Downloads() override;
+
+    /// The pages: /hello, /picture, /echo, /redirect, /loop, /cut (half a body), /held (a picture
+    /// whose second half waits for `release`). Any other is an error page.
+    std::string url(std::string_view page) const { return fmt::format("http://127.0.0.1:{}{}", port, page); }
+    void release() { released = true; }
+
+    /// Runs frames until it holds; false if that takes unreasonably long.
+    static bool eventually(const std::function<bool()>& condition);
+    /// Waits until every worker has ended and been let go.
+    bool workersEnd();
+    std::vector<std::string> writtenFiles() const;
+
+    host::TemporaryFolder folder;
+    std::string picture;
+    std::atomic<int> loops = 0;
+    std::atomic<int> heldTransfers = 0;
+
+private:
+    void addPages();
+
+    std::unique_ptr<httplib::Server> server;
+    std::future<bool> serving;
+    std::atomic<bool> released = false;
+    int port = 0;
+    std::size_t objectsAtRest = 0;
+};

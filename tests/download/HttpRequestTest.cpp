@@ -1,0 +1,138 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Classes/toolkit/support/download/QBHttpRequest.h"
+#include "tests/download/Downloads.h"
+
+using namespace QBSupports;
+using testing::ElementsAre;
+
+namespace {
+
+struct Listener : QBHttpRequestDelegate {
+    void requestDidStarted(QBHttpRequest*) override { ++starts; }
+    void requestDidFailed(QBHttpRequest*) override { ++failures; }
+    void requestDidFinished(QBHttpRequest*) override { ++successes; }
+    std::atomic<int> starts = 0, failures = 0, successes = 0;
+};
+
+class HttpRequest : public Downloads {
+protected:
+    ~HttpRequest() override { shutDown(); }  // before the listener goes
+
+    QBHttpRequest* requestFor(const std::string& address) {
+        return QBHttpRequest::requestWithURL(address, &listener);
+    }
+
+    QBHttpRequest* replacingAGoodFile(std::string_view page) {
+        writeFile(target, "good");
+        QBHttpRequest* request = requestFor(url(page));
+        request->setFileSavePath(target);
+        return request;
+    }
+
+    /// The body, or nothing when the request failed.
+    std::optional<std::string> outcomeOf(Ref<QBHttpRequest> request) {
+        listener.failures = listener.successes = 0;
+        request->sendRequest();
+        EXPECT_TRUE(eventually([&] { return listener.failures + listener.successes == 1; }));
+        if (listener.failures) return std::nullopt;
+        return request->getResponseData();
+    }
+
+    void expectTheGoodFileAlone() {
+        EXPECT_TRUE(workersEnd());
+        EXPECT_EQ(readFile(target), "good");
+        EXPECT_THAT(writtenFiles(), ElementsAre("saved"));
+    }
+
+    Listener listener;
+    const std::string target = files().writablePath("saved");
+};
+
+TEST_F(HttpRequest, DeliversAnyBodyAndFollowsRedirects) {
+    const Ref request = requestFor(url("/hello"));
+    EXPECT_EQ(outcomeOf(request), "hello");
+    EXPECT_EQ(listener.starts, 1);
+    EXPECT_EQ(request->getCurrentProgress(), 1.0);
+    EXPECT_EQ(outcomeOf(request), "hello") << "sent again, it starts from nothing";
+
+    EXPECT_EQ(outcomeOf(requestFor(url("/redirect"))), "hello");
+    EXPECT_EQ(outcomeOf(requestFor(url("/nowhere"))), "no such page");
+}
+
+TEST_F(HttpRequest, GivesUpOnARedirectLoop) {
+    EXPECT_EQ(outcomeOf(requestFor(url("/loop"))), std::nullopt);
+    EXPECT_EQ(loops, 31);
+}
+
+TEST_F(HttpRequest, PostsItsFieldsOnlyWhenAskedTo) {
+    const Ref request = requestFor(url("/echo"));
+    request->putPostField("a[]", "1 & 2");
+    request->putPostField("b", "x");
+    EXPECT_EQ(outcomeOf(request), "GET ");
+    request->setIsPostMethod(true);
+    EXPECT_EQ(outcomeOf(request), "POST a[]=1%20%26%202&b=x");
+    request->setPostData("");
+    EXPECT_EQ(outcomeOf(request), "GET ");
+}
+
+TEST_F(HttpRequest, SavesToAFile) {
+    EXPECT_EQ(outcomeOf(replacingAGoodFile("/picture")), "");
+    EXPECT_EQ(readFile(target), picture);
+    EXPECT_THAT(writtenFiles(), ElementsAre("saved"));
+}
+
+TEST_F(HttpRequest, ATimeOutOrACutConnectionLeavesTheOldFile) {
+    for (const char* page : {"/held", "/cut"}) {
+        QBHttpRequest* request = replacingAGoodFile(page);
+        request->setTimeout(1);
+        EXPECT_EQ(outcomeOf(request), std::nullopt) << page;
+        expectTheGoodFileAlone();
+    }
+}
+
+TEST_F(HttpRequest, FailsWhenTheFileCannotBeOpenedOrWritten) {
+    QBHttpRequest* nowhere = requestFor(url("/hello"));
+    nowhere->setFileSavePath(files().writablePath("no/such/folder"));
+    EXPECT_EQ(outcomeOf(nowhere), std::nullopt);
+
+    QBHttpRequest* request = replacingAGoodFile("/picture");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const auto outcome = outcomeOf(request);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(outcome, std::nullopt);
+    expectTheGoodFileAlone();
+}
+
+TEST_F(HttpRequest, CancelledInMidTransferItSaysNothingAndLeavesTheOldFile) {
+    QBHttpRequest* request = replacingAGoodFile("/held");
+    request->sendRequest();
+    request->sendRequest();
+    ASSERT_TRUE(eventually([&] { return request->getCurrentProgress() > 0; }));
+    request->cancelRequest();
+    release();
+
+    expectTheGoodFileAlone();
+    EXPECT_EQ(listener.starts, 1);
+    EXPECT_EQ(listener.failures + listener.successes, 0);
+}
+
+TEST_F(HttpRequest, ReadsThePackageAtOnceButNothingOutsideIt) {
+    QBHttpRequest* request = requestFor("bundle://own.png");
+    request->sendRequest();
+    EXPECT_EQ(listener.successes, 1);
+    EXPECT_EQ(request->getResponseData(), files().read("own.png"));
+
+    const std::string outside = folder.path() / "outside.png";
+    for (const std::string& path : std::vector<std::string>{"", "none.png", "../outside.png", outside}) {
+        EXPECT_EQ(outcomeOf(requestFor("bundle://" + path)), std::nullopt) << path;
+    }
+}
+
+}  // namespace
