@@ -22,7 +22,7 @@ struct LevelRun {
     int selectedNailIndex = 0;  ///< 1 to 5: the finger or toe that the close-up shows
     int petKind = 0;            ///< 0 cat, 1 lion, 2 bear, anything else dog
 
-    // The hand spa and the pet spa.
+    /// The hand spa and the pet spa.
     PerNail<Ref<ToeSprite>> spaToes;
     PerNail<bool> nailClipped{};
     int handSpaPhase = 0;       ///< 0 during the care steps, 1 while fingers are chosen for the close-up
@@ -31,7 +31,7 @@ struct LevelRun {
     Ref<RenderTexture> petDirtTexture;
     Ref<Sprite> petBurrContainer;
 
-    // The foot and paw ornaments.
+    /// The foot and paw ornaments.
     PerNail<Ref<ToeSprite>> ornamentToes;
     PerNail<bool> toeDecorated{};
     PerNail<bool> toeHasRing{};
@@ -43,11 +43,11 @@ struct LevelRun {
     bool showToePrompt = true;                        ///< the tap hints over the toes are still due
     bool showRingHint = true;                         ///< the moving hand on the ring box is still due
 
-    // The hand doctor's patient, on the way to the result display.
+    /// The hand doctor's patient, on the way to the result display.
     Ref<Sprite> handPalmSprite;
     Ref<Sprite> handBackSprite;
 
-    // The microscope.
+    /// The microscope.
     int selectedFingertip = -1;  ///< 0 to 4
     PerNail<bool> fingertipVisited{};
 };

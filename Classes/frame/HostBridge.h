@@ -6,7 +6,7 @@
 
 #include <jni.h>
 
-// Stored by JNI_OnLoad; null until then.
+/// Stored by JNI_OnLoad; null until then.
 extern JavaVM* sBridgeJavaVM;
 
 // Adverts

@@ -5,18 +5,18 @@ class RXAD {
 public:
     RXAD() = delete;
 
-    // The banner.
+    /// The banner.
     static void loadAD();
     static void showAD(bool show);
     static void removeAD();
     static void moveAdToTop();
     static void moveAdToBottom();
 
-    // The advert of the host's second network, which the level overviews ask for.
+    /// The advert of the host's second network, which the level overviews ask for.
     static void showInmobi();
 
     static void showInterstritial();
-    // Called once after the launch. The host does its own caching, so nothing is sent.
+    /// Called once after the launch. The host does its own caching, so nothing is sent.
     static void cacheInterstritial() {}
 
     static void logFlurryEvent(const char* name);

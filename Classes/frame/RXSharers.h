@@ -5,19 +5,19 @@ class RXSharers {
 public:
     RXSharers() = delete;
 
-    // The setting whose value names the next album picture.
+    /// The setting whose value names the next album picture.
     static constexpr const char* kPictureCounterKey = "CAKE_PICTURE";
 
-    // The host answers later, through pictureDidSave.
+    /// The host answers later, through pictureDidSave.
     static void saveToAlbumWithFile(const char* path);
-    // A failed save leaves the counter alone, so the next try writes the same file again.
+    /// A failed save leaves the counter alone, so the next try writes the same file again.
     static void pictureDidSave(int ok);
 
     static void shareByEmailWithFile(const char* path);
     static void showPickPhotoWindow();
     static bool canShare();
 
-    // The game posts nothing to social networks and takes no photos in.
+    /// The game posts nothing to social networks and takes no photos in.
     static void shareToTwitterWithFile(const char*) {}
     static void shareToFaceBookWithFile(const char*) {}
     static void photoIsPickedWithPath(const char*) {}

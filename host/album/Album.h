@@ -5,9 +5,9 @@
 
 namespace host {
 
-// Copies the picture under its own name, or as "3 (2).png" and so on when that is taken: an earlier picture
-// is never overwritten. Gives the copy's path. Throws std::filesystem::filesystem_error, leaving no half of a
-// copy.
+/// Copies the picture under its own name, or as "3 (2).png" and so on when that is taken: an earlier picture
+/// is never overwritten. Gives the copy's path. Throws std::filesystem::filesystem_error, leaving no half of
+/// a copy.
 std::filesystem::path copyIntoAlbum(const std::filesystem::path& picture, const std::filesystem::path& album);
 
 }  // namespace host

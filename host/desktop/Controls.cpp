@@ -21,8 +21,8 @@ constexpr int kShortestShakeFrames = 10;
 }  // namespace
 
 void Controls::setWindowSize(int width, int height) {
-    windowWidth = static_cast<float>(width);
-    windowHeight = static_cast<float>(height);
+    windowWidth_ = static_cast<float>(width);
+    windowHeight_ = static_cast<float>(height);
 }
 
 void Controls::handle(const SDL_Event& event) {
@@ -30,14 +30,14 @@ void Controls::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                event.button.button == SDL_BUTTON_LEFT && down != mouseDown) {
-                mouseDown = down;
+                event.button.button == SDL_BUTTON_LEFT && down != mouseDown_) {
+                mouseDown_ = down;
                 addMouse(down ? NativeTouchPhase::down : NativeTouchPhase::up, event.button.x,
                          event.button.y);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown) addMouse(NativeTouchPhase::move, event.motion.x, event.motion.y);
+            if (mouseDown_) addMouse(NativeTouchPhase::move, event.motion.x, event.motion.y);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -52,62 +52,62 @@ void Controls::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     const bool down = key.type == SDL_KEYDOWN;
     switch (key.keysym.sym) {
-        case SDLK_ESCAPE: back |= down; break;
-        case SDLK_LEFT: left = down; break;
-        case SDLK_RIGHT: right = down; break;
+        case SDLK_ESCAPE: back_ |= down; break;
+        case SDLK_LEFT: left_ = down; break;
+        case SDLK_RIGHT: right_ = down; break;
         case SDLK_SPACE:
-            shakeHeld = down;
-            if (down) shakeFramesLeft = kShortestShakeFrames;
+            shakeHeld_ = down;
+            if (down) shakeFramesLeft_ = kShortestShakeFrames;
             break;
         default: break;
     }
 }
 
 void Controls::handleFinger(const SDL_TouchFingerEvent& event) {
-    if (event.type == SDL_FINGERDOWN) fingers[event.fingerId] = ++lastFinger;
-    const auto finger = fingers.find(event.fingerId);
-    if (finger == fingers.end()) return;
+    if (event.type == SDL_FINGERDOWN) fingers_[event.fingerId] = ++lastFinger_;
+    const auto finger = fingers_.find(event.fingerId);
+    if (finger == fingers_.end()) return;
 
     const NativeTouchPhase phase = event.type == SDL_FINGERDOWN ? NativeTouchPhase::down
                                    : event.type == SDL_FINGERUP ? NativeTouchPhase::up
                                                                 : NativeTouchPhase::move;
     add({phase, finger->second, event.x, event.y});
-    if (phase == NativeTouchPhase::up) fingers.erase(finger);
+    if (phase == NativeTouchPhase::up) fingers_.erase(finger);
 }
 
 // A finger cannot leave the glass, so neither does a mouse that is dragged out of the window.
 void Controls::addMouse(NativeTouchPhase phase, int x, int y) {
-    add({phase, kMouseFinger, std::clamp(static_cast<float>(x) / windowWidth, 0.0f, 1.0f),
-         std::clamp(static_cast<float>(y) / windowHeight, 0.0f, 1.0f)});
+    add({phase, kMouseFinger, std::clamp(static_cast<float>(x) / windowWidth_, 0.0f, 1.0f),
+         std::clamp(static_cast<float>(y) / windowHeight_, 0.0f, 1.0f)});
 }
 
 void Controls::add(const Touch& touch) {
-    const auto previous = std::ranges::find(touches.rbegin(), touches.rend(), touch.finger, &Touch::finger);
-    if (touch.phase == NativeTouchPhase::move && previous != touches.rend() &&
+    const auto previous = std::ranges::find(touches_.rbegin(), touches_.rend(), touch.finger, &Touch::finger);
+    if (touch.phase == NativeTouchPhase::move && previous != touches_.rend() &&
         previous->phase == touch.phase) {
         *previous = touch;
     } else {
-        touches.push_back(touch);
+        touches_.push_back(touch);
     }
 }
 
 Controls::Tilt Controls::nextTilt() {
-    const float wanted = kFullLean * static_cast<float>(right - left);
-    lean = std::clamp(wanted, lean - kLeanPerFrame, lean + kLeanPerFrame);
+    const float wanted = kFullLean * static_cast<float>(right_ - left_);
+    lean_ = std::clamp(wanted, lean_ - kLeanPerFrame, lean_ + kLeanPerFrame);
 
-    const bool shaking = shakeHeld || shakeFramesLeft > 0;
-    shakeFramesLeft = std::max(shakeFramesLeft - 1, 0);
-    return {lean, -std::sqrt(1 - lean * lean), shaking ? kShake : 0};
+    const bool shaking = shakeHeld_ || shakeFramesLeft_ > 0;
+    shakeFramesLeft_ = std::max(shakeFramesLeft_ - 1, 0);
+    return {lean_, -std::sqrt(1 - lean_ * lean_), shaking ? kShake : 0};
 }
 
 Controls::Frame Controls::takeFrame() {
-    return {std::exchange(touches, {}), nextTilt(), std::exchange(back, false)};
+    return {std::exchange(touches_, {}), nextTilt(), std::exchange(back_, false)};
 }
 
 void Controls::letGo() {
-    touches.clear();
-    fingers.clear();
-    mouseDown = left = right = back = shakeHeld = false;
+    touches_.clear();
+    fingers_.clear();
+    mouseDown_ = left_ = right_ = back_ = shakeHeld_ = false;
 }
 
 }  // namespace host

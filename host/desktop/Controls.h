@@ -13,7 +13,7 @@ namespace host {
 
 class Controls {
 public:
-    // The position is a fraction of the window, from its top left corner.
+    /// The position is a fraction of the window, from its top left corner.
     struct Touch {
         NativeTouchPhase phase;
         int finger;
@@ -31,15 +31,16 @@ public:
         bool back;
     };
 
-    // The window's size in the units of SDL's mouse events.
+    /// The window's size in the units of SDL's mouse events.
     void setWindowSize(int width, int height);
 
     void handle(const SDL_Event& event);
 
-    // Treatments count moves, so a finger makes at most one in a frame however fast the mouse reports.
+    /// Treatments count moves, so a finger makes at most one in a frame however fast the mouse reports.
     Frame takeFrame();
 
-    // Forgets fingers and keys whose release the window will not see. Pausing has cancelled them in the game.
+    /// Forgets fingers and keys whose release the window will not see. Pausing has cancelled them in the
+    /// game.
     void letGo();
 
 private:
@@ -51,15 +52,15 @@ private:
     void add(const Touch& touch);
     Tilt nextTilt();
 
-    float windowWidth = 1, windowHeight = 1;
-    std::vector<Touch> touches;
-    std::map<SDL_FingerID, int> fingers;
-    int lastFinger = kMouseFinger;
-    bool mouseDown = false;
-    bool left = false, right = false, back = false;
-    bool shakeHeld = false;
-    int shakeFramesLeft = 0;
-    float lean = 0;
+    float windowWidth_ = 1, windowHeight_ = 1;
+    std::vector<Touch> touches_;
+    std::map<SDL_FingerID, int> fingers_;
+    int lastFinger_ = kMouseFinger;
+    bool mouseDown_ = false;
+    bool left_ = false, right_ = false, back_ = false;
+    bool shakeHeld_ = false;
+    int shakeFramesLeft_ = 0;
+    float lean_ = 0;
 };
 
 }  // namespace host

@@ -5,80 +5,80 @@
 namespace host {
 
 DesktopHost::DesktopHost(const GameConfiguration& configuration, Services::Settings settings)
-    : services(std::move(settings), *this, [this](bool saved) { game.pictureDidSave(saved); }),
-      game(configuration, [this](const BridgeCall& call) { return services.receive(call); }) {
-    controls.setWindowSize(window.size().x, window.size().y);
-    game.init(surface.x, surface.y);
+    : services_(std::move(settings), *this, [this](bool saved) { game_.pictureDidSave(saved); }),
+      game_(configuration, [this](const BridgeCall& call) { return services_.receive(call); }) {
+    controls_.setWindowSize(window_.size().x, window_.size().y);
+    game_.init(surface_.x, surface_.y);
 }
 
 void DesktopHost::run() {
-    while (!closed && !services.wantsToQuit()) {
+    while (!closed_ && !services_.wantsToQuit()) {
         SDL_Event event;
-        if (minimised) {
+        if (minimised_) {
             if (SDL_WaitEvent(&event)) handle(event);
             continue;
         }
 
-        std::this_thread::sleep_until(clock.nextFrame());
+        std::this_thread::sleep_until(clock_.nextFrame());
         while (SDL_PollEvent(&event)) {
             handle(event);
         }
-        const int frames = minimised ? 0 : clock.takeDueFrames(FrameClock::Clock::now());
+        const int frames = minimised_ ? 0 : clock_.takeDueFrames(FrameClock::Clock::now());
         if (frames == 0) continue;
         for (int frame = 1; frame <= frames; ++frame) {
             runFrame(frame == frames);
         }
-        window.present();
-        services.carryOut();
+        window_.present();
+        services_.carryOut();
     }
 }
 
 void DesktopHost::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
-        closed = true;
+        closed_ = true;
     } else if (event.type != SDL_WINDOWEVENT) {
-        controls.handle(event);
+        controls_.handle(event);
     } else if (const int change = event.window.event; change == SDL_WINDOWEVENT_MINIMIZED) {
-        minimised = true;
+        minimised_ = true;
         pause();
-    } else if (minimised && (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN)) {
-        minimised = false;
+    } else if (minimised_ && (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN)) {
+        minimised_ = false;
         resume();
     }
 }
 
 void DesktopHost::runFrame(bool paint) {
-    const auto [touches, tilt, back] = controls.takeFrame();
+    const auto [touches, tilt, back] = controls_.takeFrame();
     for (const auto& [phase, finger, x, y] : touches) {
-        game.touch(phase, finger, x * static_cast<float>(surface.x), y * static_cast<float>(surface.y));
+        game_.touch(phase, finger, x * static_cast<float>(surface_.x), y * static_cast<float>(surface_.y));
     }
-    game.tilt(tilt.x, tilt.y, tilt.z);
-    if (back) game.key(NativeKey::back);
-    game.render(paint);
+    game_.tilt(tilt.x, tilt.y, tilt.z);
+    if (back) game_.key(NativeKey::back);
+    game_.render(paint);
 }
 
 void DesktopHost::pause() {
-    game.pause();
-    controls.letGo();
+    game_.pause();
+    controls_.letGo();
 }
 
 void DesktopHost::resume() {
     // Clicks on the window while it stood still were not meant for whatever the game shows next.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_FINGERMOTION);
-    clock = FrameClock{FrameClock::Clock::now()};
-    game.resume();
+    clock_ = FrameClock{FrameClock::Clock::now()};
+    game_.resume();
 }
 
 void DesktopHost::tell(const std::string& message) {
     pause();
-    window.tell(message);
+    window_.tell(message);
     resume();
 }
 
 bool DesktopHost::confirm(const std::string& question, const std::string& yes, const std::string& no) {
     pause();
-    const bool agreed = window.confirm(question, yes, no);
+    const bool agreed = window_.confirm(question, yes, no);
     if (!agreed) resume();
     return agreed;
 }

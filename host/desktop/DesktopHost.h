@@ -13,7 +13,7 @@ class DesktopHost : private Dialogs {
 public:
     DesktopHost(const GameConfiguration& configuration, Services::Settings settings);
 
-    // Plays until the window is closed or the player leaves.
+    /// Plays until the window is closed or the player leaves.
     void run();
 
 private:
@@ -22,18 +22,18 @@ private:
     void pause();
     void resume();
 
-    // The window's boxes, with the game paused behind them.
+    /// The window's boxes, with the game paused behind them.
     void tell(const std::string& message) override;
     bool confirm(const std::string& question, const std::string& yes, const std::string& no) override;
 
-    Window window;
-    const SDL_Point surface = window.sizeInPixels();
-    Controls controls;
-    Services services;
-    GameLibrary game;
-    FrameClock clock{FrameClock::Clock::now()};
-    bool minimised = false;
-    bool closed = false;
+    Window window_;
+    const SDL_Point surface_ = window_.sizeInPixels();
+    Controls controls_;
+    Services services_;
+    GameLibrary game_;
+    FrameClock clock_{FrameClock::Clock::now()};
+    bool minimised_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace host

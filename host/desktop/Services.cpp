@@ -43,16 +43,16 @@ std::string commandWord(const std::string& text) {
 }  // namespace
 
 Services::Services(Settings settings, Dialogs& dialogs, std::function<void(bool)> pictureDidSave)
-    : settings(std::move(settings)), dialogs(dialogs), pictureDidSave(std::move(pictureDidSave)) {}
+    : settings_(std::move(settings)), dialogs_(dialogs), pictureDidSave_(std::move(pictureDidSave)) {}
 
 bool Services::receive(const BridgeCall& call) {
-    if (settings.logCalls) fmt::print(stderr, "host: {}\n", call.toString());
-    waiting.push_back(call);
+    if (settings_.logCalls) fmt::print(stderr, "host: {}\n", call.toString());
+    waiting_.push_back(call);
     return call.method == "canShare";
 }
 
 void Services::carryOut() {
-    for (const BridgeCall& call : std::exchange(waiting, {})) {
+    for (const BridgeCall& call : std::exchange(waiting_, {})) {
         if (call.method == "saveToAlbumWithFile") {
             saveToAlbum(call.text());
         } else if (call.method == "shareByEmailWithFile") {
@@ -60,9 +60,9 @@ void Services::carryOut() {
         } else if (call.method == "addToScreen") {
             addShortcut();
         } else if (call.method == "showMoreApp" || call.method == "openvextuUrl") {
-            dialogs.tell(kNothingToOpen);
+            dialogs_.tell(kNothingToOpen);
         } else if (call.method == "showExitConfirmDlg") {
-            quit = quit || dialogs.confirm("Leave the salon?", "Leave", "Keep playing");
+            quit_ = quit_ || dialogs_.confirm("Leave the salon?", "Leave", "Keep playing");
         }
     }
     checkOnMailers();
@@ -70,14 +70,14 @@ void Services::carryOut() {
 
 void Services::saveToAlbum(const fs::path& picture) {
     try {
-        fmt::print(stderr, "salon: saved {}\n", copyIntoAlbum(picture, settings.album).string());
+        fmt::print(stderr, "salon: saved {}\n", copyIntoAlbum(picture, settings_.album).string());
     } catch (const fs::filesystem_error& error) {
         fmt::print(stderr, "salon: the picture was not saved: {}\n", error.what());
-        pictureDidSave(false);
-        dialogs.tell("The picture could not be saved.");
+        pictureDidSave_(false);
+        dialogs_.tell("The picture could not be saved.");
         return;
     }
-    pictureDidSave(true);
+    pictureDidSave_(true);
 }
 
 void Services::mail(const fs::path& picture) {
@@ -94,36 +94,36 @@ void Services::mail(const fs::path& picture) {
     posix_spawn_file_actions_destroy(&files);
 
     if (error) {
-        dialogs.tell(kNoMailProgram);
+        dialogs_.tell(kNoMailProgram);
     } else {
-        mailers.push_back(mailer);
+        mailers_.push_back(mailer);
     }
 }
 
 // xdg-email may run for as long as the mail is being written, and only its exit status says that it found no
 // program.
 void Services::checkOnMailers() {
-    std::erase_if(mailers, [this](pid_t mailer) {
+    std::erase_if(mailers_, [this](pid_t mailer) {
         int status = 0;
         if (waitpid(mailer, &status, WNOHANG) == 0) return false;
-        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) dialogs.tell(kNoMailProgram);
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) dialogs_.tell(kNoMailProgram);
         return true;
     });
 }
 
 void Services::addShortcut() {
     std::error_code ignored;
-    fs::create_directories(settings.shortcut.parent_path(), ignored);
-    std::ofstream entry{settings.shortcut};
+    fs::create_directories(settings_.shortcut.parent_path(), ignored);
+    std::ofstream entry{settings_.shortcut};
     entry << "[Desktop Entry]\n"
           << "Type=Application\n"
           << "Name=" << kGameName << '\n'
-          << "Exec=" << entryValue(commandWord(settings.program)) << '\n'
-          << "Icon=" << entryValue(settings.icon) << '\n'
+          << "Exec=" << entryValue(commandWord(settings_.program)) << '\n'
+          << "Icon=" << entryValue(settings_.icon) << '\n'
           << "Categories=Game;KidsGame;\n";
     entry.close();
-    dialogs.tell(entry ? fmt::format("{} is now in your applications menu.", kGameName)
-                       : "The shortcut could not be made.");
+    dialogs_.tell(entry ? fmt::format("{} is now in your applications menu.", kGameName)
+                        : "The shortcut could not be made.");
 }
 
 }  // namespace host

@@ -12,7 +12,7 @@ namespace host {
 
 inline constexpr const char* kGameName = "Sparkle Salon";
 
-// Message boxes. Both wait for the user.
+/// Message boxes. Both wait for the user.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -32,13 +32,13 @@ public:
 
     Services(Settings settings, Dialogs& dialogs, std::function<void(bool saved)> pictureDidSave);
 
-    // The bridge. The game is in the middle of a frame here, so the call is only noted.
+    /// The bridge. The game is in the middle of a frame here, so the call is only noted.
     bool receive(const BridgeCall& call);
 
-    // Between frames: carries out what was noted.
+    /// Between frames: carries out what was noted.
     void carryOut();
 
-    bool wantsToQuit() const { return quit; }
+    bool wantsToQuit() const { return quit_; }
 
 private:
     void saveToAlbum(const std::filesystem::path& picture);
@@ -46,12 +46,12 @@ private:
     void checkOnMailers();
     void addShortcut();
 
-    Settings settings;
-    Dialogs& dialogs;
-    std::function<void(bool)> pictureDidSave;
-    std::vector<BridgeCall> waiting;
-    std::vector<pid_t> mailers;
-    bool quit = false;
+    Settings settings_;
+    Dialogs& dialogs_;
+    std::function<void(bool)> pictureDidSave_;
+    std::vector<BridgeCall> waiting_;
+    std::vector<pid_t> mailers_;
+    bool quit_ = false;
 };
 
 }  // namespace host

@@ -6,13 +6,13 @@
 
 namespace host {
 
-// $XDG_DATA_HOME, or ~/.local/share.
+/// $XDG_DATA_HOME, or ~/.local/share.
 std::filesystem::path dataHome();
 
-// The pictures folder named in user-dirs.dirs, or ~/Pictures.
+/// The pictures folder named in user-dirs.dirs, or ~/Pictures.
 std::filesystem::path picturesFolder();
 
-// The locale's language code, such as "ja"; "en" when the locale names none.
+/// The locale's language code, such as "ja"; "en" when the locale names none.
 std::string localeLanguage();
 
 }  // namespace host

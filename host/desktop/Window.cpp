@@ -55,31 +55,32 @@ Window::Window() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const auto [width, height] = sizeThatFits();
-    window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window) context.reset(SDL_GL_CreateContext(window.get()));
-    if (!context) fail("this display has no OpenGL ES 2");
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) fail("this display has no OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
 }
 
 SDL_Point Window::size() const {
     SDL_Point size;
-    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
     return size;
 }
 
 SDL_Point Window::sizeInPixels() const {
     SDL_Point size;
-    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;
 }
 
 void Window::present() {
-    SDL_GL_SwapWindow(window.get());
+    SDL_GL_SwapWindow(window_.get());
 }
 
 void Window::tell(const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kGameName, message.c_str(), window.get()) != 0) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kGameName, message.c_str(), window_.get()) !=
+        0) {
         fmt::print(stderr, "salon: {}\n", message);
     }
 }
@@ -90,8 +91,8 @@ bool Window::confirm(const std::string& question, const std::string& yes, const 
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, No, no.c_str()},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Yes, yes.c_str()},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window.get(), kGameName, question.c_str(),
-                                 std::size(buttons),         buttons,      nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_.get(), kGameName, question.c_str(),
+                                 std::size(buttons),         buttons,       nullptr};
     int answer = No;
     if (SDL_ShowMessageBox(&box, &answer) != 0) {
         fmt::print(stderr, "salon: cannot ask \"{}\" ({})\n", question, SDL_GetError());

@@ -11,11 +11,11 @@ namespace host {
 
 class Window : public Dialogs {
 public:
-    // Throws std::runtime_error, with one line for the user, when there is no display or no OpenGL ES 2.
+    /// Throws std::runtime_error, with one line for the user, when there is no display or no OpenGL ES 2.
     Window();
 
     SDL_Point size() const;
-    // Larger than size() on a high-density screen.
+    /// Larger than size() on a high-density screen.
     SDL_Point sizeInPixels() const;
     void present();
 
@@ -28,9 +28,9 @@ private:
         ~Video();
     };
 
-    Video video;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    Video video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
 };
 
 }  // namespace host

@@ -27,7 +27,7 @@ EGLDisplay display() {
 
 }  // namespace
 
-OffscreenSurface::OffscreenSurface(int width, int height) : width(width), height(height) {
+OffscreenSurface::OffscreenSurface(int width, int height) : width_(width), height_(height) {
     // clang-format off
     const EGLint wanted[] = {
         EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
@@ -39,20 +39,20 @@ OffscreenSurface::OffscreenSurface(int width, int height) : width(width), height
     EGLConfig config = nullptr;
     EGLint found = 0;
     if (eglChooseConfig(display(), wanted, &config, 1, &found) && found > 0) {
-        surface = eglCreatePbufferSurface(display(), config, size);
-        context = eglCreateContext(display(), config, EGL_NO_CONTEXT, version);
+        surface_ = eglCreatePbufferSurface(display(), config, size);
+        context_ = eglCreateContext(display(), config, EGL_NO_CONTEXT, version);
     }
-    if (!surface || !context || !eglMakeCurrent(display(), surface, surface, context)) {
-        eglDestroyContext(display(), context);
-        eglDestroySurface(display(), surface);
+    if (!surface_ || !context_ || !eglMakeCurrent(display(), surface_, surface_, context_)) {
+        eglDestroyContext(display(), context_);
+        eglDestroySurface(display(), surface_);
         throw std::runtime_error("there is no OpenGL ES 2 to draw with (is Mesa's EGL installed?)");
     }
 }
 
 OffscreenSurface::~OffscreenSurface() {
     eglMakeCurrent(display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(display(), context);
-    eglDestroySurface(display(), surface);
+    eglDestroyContext(display(), context_);
+    eglDestroySurface(display(), surface_);
 }
 
 void OffscreenSurface::finish() const {
@@ -60,10 +60,10 @@ void OffscreenSurface::finish() const {
 }
 
 void OffscreenSurface::readPixels(std::span<engine::Rgba> pixels) const {
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (auto top = pixels.begin(), bottom = pixels.end() - width; top < bottom;
-         top += width, bottom -= width) {
-        std::swap_ranges(top, top + width, bottom);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (auto top = pixels.begin(), bottom = pixels.end() - width_; top < bottom;
+         top += width_, bottom -= width_) {
+        std::swap_ranges(top, top + width_, bottom);
     }
     for (engine::Rgba& pixel : pixels) pixel.a = 255;
 }

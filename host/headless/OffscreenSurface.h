@@ -11,23 +11,23 @@ namespace host {
 
 class OffscreenSurface {
 public:
-    // Makes the context current. Throws std::runtime_error, with one line for the user, when there is none to
-    // be had.
+    /// Makes the context current. Throws std::runtime_error, with one line for the user, when there is none
+    /// to be had.
     OffscreenSurface(int width, int height);
     OffscreenSurface(const OffscreenSurface&) = delete;
     OffscreenSurface& operator=(const OffscreenSurface&) = delete;
     ~OffscreenSurface();
 
-    // Waits until all that was asked for is drawn.
+    /// Waits until all that was asked for is drawn.
     void finish() const;
 
-    // Top row first. The window is opaque, whatever alpha blending has left in it.
+    /// Top row first. The window is opaque, whatever alpha blending has left in it.
     void readPixels(std::span<engine::Rgba> pixels) const;
 
 private:
-    int width, height;
-    EGLSurface surface = EGL_NO_SURFACE;
-    EGLContext context = EGL_NO_CONTEXT;
+    int width_, height_;
+    EGLSurface surface_ = EGL_NO_SURFACE;
+    EGLContext context_ = EGL_NO_CONTEXT;
 };
 
 }  // namespace host

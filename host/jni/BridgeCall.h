@@ -16,11 +16,11 @@ struct BridgeCall {
 
     const std::string& text(size_t index = 0) const { return std::get<std::string>(arguments.at(index)); }
 
-    // As in "showAD(false)" or "logFlurryEvent(MiniGames)".
+    /// As in "showAD(false)" or "logFlurryEvent(MiniGames)".
     std::string toString() const;
 };
 
-// A host's side of the bridge. Only canShare has a result; the others' is ignored.
+/// A host's side of the bridge. Only canShare has a result; the others' is ignored.
 using Bridge = std::function<bool(const BridgeCall&)>;
 
 }  // namespace host

@@ -16,10 +16,10 @@ void requirePackage(const std::filesystem::path& folder) {
     }
 }
 
-GameLibrary::GameLibrary(const GameConfiguration& configuration, Bridge bridge) : vm(std::move(bridge)) {
-    JNI_OnLoad(vm.vm(), nullptr);
+GameLibrary::GameLibrary(const GameConfiguration& configuration, Bridge bridge) : vm_(std::move(bridge)) {
+    JNI_OnLoad(vm_.vm(), nullptr);
 
-    JNIEnv* env = vm.env();
+    JNIEnv* env = vm_.env();
     jstring package = env->NewStringUTF(configuration.packageDir.c_str());
     jstring writable = env->NewStringUTF(configuration.writableDir.c_str());
     jstring language = env->NewStringUTF(configuration.language.c_str());
@@ -30,41 +30,41 @@ GameLibrary::GameLibrary(const GameConfiguration& configuration, Bridge bridge) 
 }
 
 GameLibrary::~GameLibrary() {
-    Java_com_zorpik_velmo_template_SalonRenderer_nativeShutDown(vm.env(), nullptr);
-    JNI_OnUnload(vm.vm(), nullptr);
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeShutDown(vm_.env(), nullptr);
+    JNI_OnUnload(vm_.vm(), nullptr);
 }
 
 void GameLibrary::init(int width, int height) {
-    Java_com_zorpik_velmo_template_SalonRenderer_nativeInit(vm.env(), nullptr, width, height);
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeInit(vm_.env(), nullptr, width, height);
 }
 
 void GameLibrary::render(bool paint) {
-    Java_com_zorpik_velmo_template_SalonRenderer_nativeRender(vm.env(), nullptr, paint);
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeRender(vm_.env(), nullptr, paint);
 }
 
 void GameLibrary::touch(NativeTouchPhase phase, int finger, float x, float y) {
-    Java_com_zorpik_velmo_template_SalonRenderer_nativeTouch(vm.env(), nullptr, static_cast<jint>(phase),
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeTouch(vm_.env(), nullptr, static_cast<jint>(phase),
                                                              finger, x, y);
 }
 
 void GameLibrary::tilt(float x, float y, float z) {
-    Java_com_zorpik_velmo_template_SalonRenderer_nativeTilt(vm.env(), nullptr, x, y, z);
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeTilt(vm_.env(), nullptr, x, y, z);
 }
 
 void GameLibrary::key(NativeKey key) {
-    Java_com_zorpik_velmo_template_SalonRenderer_nativeKey(vm.env(), nullptr, static_cast<jint>(key));
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeKey(vm_.env(), nullptr, static_cast<jint>(key));
 }
 
 void GameLibrary::pause() {
-    Java_com_zorpik_velmo_template_SalonRenderer_nativePause(vm.env(), nullptr);
+    Java_com_zorpik_velmo_template_SalonRenderer_nativePause(vm_.env(), nullptr);
 }
 
 void GameLibrary::resume() {
-    Java_com_zorpik_velmo_template_SalonRenderer_nativeResume(vm.env(), nullptr);
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeResume(vm_.env(), nullptr);
 }
 
 void GameLibrary::pictureDidSave(bool saved) {
-    Java_com_zorpik_velmo_template_PubShareService_pictureDidSave(vm.env(), nullptr, saved);
+    Java_com_zorpik_velmo_template_PubShareService_pictureDidSave(vm_.env(), nullptr, saved);
 }
 
 }  // namespace host

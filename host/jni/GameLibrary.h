@@ -15,10 +15,10 @@ struct GameConfiguration {
     std::string language;
 };
 
-// The package that the build puts beside the running program.
+/// The package that the build puts beside the running program.
 std::filesystem::path packageBesideProgram();
 
-// Throws std::runtime_error, with one line for the user, when the folder holds no package.
+/// Throws std::runtime_error, with one line for the user, when the folder holds no package.
 void requirePackage(const std::filesystem::path& folder);
 
 class GameLibrary {
@@ -35,10 +35,10 @@ public:
     void resume();
     void pictureDidSave(bool saved);
 
-    size_t localReferences() const { return vm.localReferences(); }
+    size_t localReferences() const { return vm_.localReferences(); }
 
 private:
-    HostVm vm;
+    HostVm vm_;
 };
 
 }  // namespace host

@@ -19,12 +19,12 @@ struct HostVm::Functions {
 
     template <class Handle>
     static Handle newObject(JNIEnv* env, const char* text) {
-        return reinterpret_cast<Handle>(&self(env).objects.emplace_back(Object{{}, text}));
+        return reinterpret_cast<Handle>(&self(env).objects_.emplace_back(Object{{}, text}));
     }
 
     static jint getEnv(JavaVM* vm, void** env, jint) {
         auto& host = *static_cast<HostVm*>(vm);
-        const bool attached = std::this_thread::get_id() == host.attachedThread;
+        const bool attached = std::this_thread::get_id() == host.attachedThread_;
         *env = attached ? host.env() : nullptr;
         return attached ? JNI_OK : JNI_EDETACHED;
     }
@@ -35,7 +35,7 @@ struct HostVm::Functions {
 
     // The class has whatever method is asked for: a host ignores the calls it has no use for.
     static jmethodID getStaticMethodId(JNIEnv* env, jclass, const char* name, const char* signature) {
-        auto& methods = self(env).methods;
+        auto& methods = self(env).methods_;
         auto known = std::ranges::find_if(methods, [&](const Method& method) {
             return method.name == name && method.signature == signature;
         });
@@ -56,11 +56,11 @@ struct HostVm::Functions {
                 at = signature.find(';', at);
             }
         }
-        return self(env).bridge(call);
+        return self(env).bridge_(call);
     }
 
     static void deleteLocalRef(JNIEnv* env, jobject handle) {
-        self(env).objects.remove_if([&](const Object& object) { return &object == handle; });
+        self(env).objects_.remove_if([&](const Object& object) { return &object == handle; });
     }
 
     static const JNIInvokeInterface_* ofVm() {
@@ -95,6 +95,6 @@ struct HostVm::Functions {
 };
 
 HostVm::HostVm(Bridge bridge)
-    : JavaVM{Functions::ofVm()}, JNIEnv{Functions::ofEnv()}, bridge(std::move(bridge)) {}
+    : JavaVM{Functions::ofVm()}, JNIEnv{Functions::ofEnv()}, bridge_(std::move(bridge)) {}
 
 }  // namespace host

@@ -13,7 +13,7 @@ namespace host {
 
 class HostVm : private JavaVM, private JNIEnv {
 public:
-    // Only the thread that makes the VM is attached to it.
+    /// Only the thread that makes the VM is attached to it.
     explicit HostVm(Bridge bridge);
     HostVm(const HostVm&) = delete;
     HostVm& operator=(const HostVm&) = delete;
@@ -21,13 +21,13 @@ public:
     JavaVM* vm() { return this; }
     JNIEnv* env() { return this; }
 
-    // References that were handed out and not yet deleted.
-    size_t localReferences() const { return objects.size(); }
+    /// References that were handed out and not yet deleted.
+    size_t localReferences() const { return objects_.size(); }
 
 private:
     struct Functions;
 
-    // A string with its text, or a class with its path.
+    /// A string with its text, or a class with its path.
     struct Object : _jobject {
         std::string text;
     };
@@ -37,10 +37,10 @@ private:
         std::string signature;
     };
 
-    Bridge bridge;
-    std::thread::id attachedThread = std::this_thread::get_id();
-    std::list<Object> objects;
-    std::list<Method> methods;
+    Bridge bridge_;
+    std::thread::id attachedThread_ = std::this_thread::get_id();
+    std::list<Object> objects_;
+    std::list<Method> methods_;
 };
 
 }  // namespace host

@@ -39,13 +39,13 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 ScopedVariable::ScopedVariable(std::string variable, const std::optional<std::string>& value)
-    : name(std::move(variable)) {
-    if (const char* old = std::getenv(name.c_str())) before = old;
-    setVariable(name, value);
+    : name_(std::move(variable)) {
+    if (const char* old = std::getenv(name_.c_str())) before_ = old;
+    setVariable(name_, value);
 }
 
 ScopedVariable::~ScopedVariable() {
-    setVariable(name, before);
+    setVariable(name_, before_);
 }
 
 ProgramResult runProgram(std::vector<std::string> command, const std::string& input) {
@@ -59,6 +59,7 @@ ProgramResult runProgram(std::vector<std::string> command, const std::string& in
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (streams / "err").c_str(), O_WRONLY | O_CREAT,
                                      0600);
 
+    command.insert(command.begin(), {"timeout", "--kill-after=5", "90"});
     std::vector<char*> arguments;
     for (std::string& word : command) {
         arguments.push_back(word.data());
@@ -68,7 +69,7 @@ ProgramResult runProgram(std::vector<std::string> command, const std::string& in
     pid_t child = 0;
     const int error = posix_spawnp(&child, arguments[0], &files, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&files);
-    if (error) throw std::system_error(error, std::generic_category(), "cannot run " + command[0]);
+    if (error) throw std::system_error(error, std::generic_category(), "cannot start a program");
 
     int status = 0;
     waitpid(child, &status, 0);

@@ -10,7 +10,7 @@ std::string contentOf(const std::filesystem::path& file);
 void putFile(const std::filesystem::path& file, const std::string& content);
 std::vector<std::string> linesOf(const std::string& text);
 
-// Sets a variable, or removes it when given none, until the end of the scope.
+/// Sets a variable, or removes it when given none, until the end of the scope.
 class ScopedVariable {
 public:
     ScopedVariable(std::string name, const std::optional<std::string>& value);
@@ -19,8 +19,8 @@ public:
     ~ScopedVariable();
 
 private:
-    std::string name;
-    std::optional<std::string> before;
+    std::string name_;
+    std::optional<std::string> before_;
 };
 
 struct ProgramResult {
@@ -28,4 +28,5 @@ struct ProgramResult {
     std::string out, err;
 };
 
+/// One that hangs is ended, with status 124, rather than hang the tests.
 ProgramResult runProgram(std::vector<std::string> command, const std::string& input = "");

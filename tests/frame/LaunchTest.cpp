@@ -1,0 +1,104 @@
+// The launch, the background and a lost GL context.
+#include "Classes/frame/GameSharedService.h"
+#include "tests/support/Play.h"
+
+using namespace testing;
+
+namespace {
+
+TEST(Launch, TheWindowIs320WideAndTakesTheScreensShape) {
+    for (auto [screen, height] : {std::pair{kPhone, 480.0f}, {kTallPhone, 533.33f}, {kTablet, 426.67f}}) {
+        const Player child{{.size = screen}};
+        EXPECT_EQ(windowSize().width, 320);
+        EXPECT_NEAR(windowSize().height, height, 0.01);
+    }
+}
+
+TEST(Launch, LoadsTheBannerPlaysQuietMusicAndCountsItself) {
+    Player child;
+    EXPECT_EQ(child.events().host.at(0), "loadAD()");
+    EXPECT_THAT(child.events().sounds, ElementsAre("game.mp3"));
+    EXPECT_EQ(audio().musicVolume(), 0.2f);
+    EXPECT_EQ(child.storedInt("APP_LAUNCH_COUNT"), 1);
+
+    child.restart();
+    EXPECT_EQ(child.storedInt("APP_LAUNCH_COUNT"), 2);
+}
+
+TEST(Background, StopsTimeAndMusicAndLeavesSwitchedOffMusicOff) {
+    Player child{onEmptyStage()};
+    bool rang = false;
+    child.scene()->after(0.5, "bell", [&] { rang = true; });
+
+    child.pause();
+    child.wait(1s);
+    EXPECT_FALSE(rang);
+    EXPECT_FALSE(audio().isMusicPlaying());
+    child.resume();
+    child.wait(1s);
+    EXPECT_TRUE(rang);
+    EXPECT_TRUE(audio().isMusicPlaying());
+
+    audio().stopMusic();
+    child.pause();
+    child.resume();
+    EXPECT_FALSE(audio().isMusicPlaying());
+}
+
+TEST(NewContext, BringsBackPicturesAndPaintingsWithoutLaunchingAgain) {
+    Player child{onEmptyStage()};
+    child.scene()->add(Sprite::create("ui_gift.png"))->setPosition({200, 300});
+    auto* painting = child.scene()->add(RenderTexture::create({100, 100}));
+    painting->setPosition({50, 50});
+    painting->paint({ColorLayer::create({255, 0, 128}, 255, {30, 30})});
+    int announced = 0;
+    notifications().listen("event_come_to_foreground", {painting, [&] { ++announced; }});
+    GameSharedService::getGameInstance()->justLaunched = false;
+    const Image before = child.screenshot();
+
+    child.loseContext();
+
+    EXPECT_THAT(child.pixel({15, 15}), IsColor({255, 0, 128}));
+    EXPECT_TRUE(child.screenshot().pixels == before.pixels);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(child.storedInt("APP_LAUNCH_COUNT"), 1);
+    EXPECT_FALSE(GameSharedService::getGameInstance()->justLaunched);
+}
+
+TEST(ShutDown, LeavesNothingAliveAndLateInputIsIgnored) {
+    {
+        Player child;
+        GameSharedService::getGameInstance()->petDirtTexture = RenderTexture::create({10, 10});
+        child.library().touch(static_cast<NativeTouchPhase>(99), 0, 1, 1);
+        child.library().key(static_cast<NativeKey>(-1));
+    }
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeRender(nullptr, nullptr, true);
+    Java_com_zorpik_velmo_template_SalonRenderer_nativeResume(nullptr, nullptr);
+    EXPECT_EQ(Object::liveCount(), 0u);
+}
+
+TEST(PlayState, EndingARunLetsGoOfItsNodesAndKeepsWhatBelongsToTheLaunch) {
+    Player child{onEmptyStage()};
+    GameSharedService& state = *GameSharedService::getGameInstance();
+    state.handPalmSprite = Sprite::create();
+    const Weak<Sprite> palm = state.handPalmSprite.get();
+    state.toeRingNames[4] = "gold";
+    state.fingertipVisited[2] = true;
+    state.fingertipCleaned[2] = {true};
+    state.musicOn = false;
+    state.lastPassedLevel = 5;
+    child.tick();
+    ASSERT_NE(palm.get(), nullptr);
+
+    state.resetAll();
+    child.tick();
+
+    EXPECT_EQ(palm.get(), nullptr);
+    EXPECT_THAT(state.toeRingNames, Each("xzt_jzt_jzt_0.png"));
+    EXPECT_THAT(state.fingertipVisited, Each(false));
+    EXPECT_EQ(state.fingertipCleaned[2].size(), 1u);
+    EXPECT_FALSE(state.musicOn);
+    EXPECT_EQ(state.lastPassedLevel, 5);
+}
+
+}  // namespace
