@@ -7,7 +7,7 @@ using namespace testing;
 namespace {
 
 TEST(Launch, TheWindowIs320WideAndTakesTheScreensShape) {
-    for (auto [screen, height] : {std::pair{kPhone, 480.0f}, {kTallPhone, 533.33f}, {kTablet, 426.67f}}) {
+    for (auto [screen, height] : {std::pair{kPhone, 480.0f}, {kTallPhone, 693.33f}, {kTablet, 426.67f}}) {
         const Player child{{.size = screen}};
         EXPECT_EQ(windowSize().width, 320);
         EXPECT_NEAR(windowSize().height, height, 0.01);

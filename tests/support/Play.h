@@ -28,9 +28,9 @@ Visit onEmptyStage();
 /// around for one name, for the rest of the test.
 void expectMissing(std::string name);
 
-/// The design's own 2:3, a tall phone and a tablet: windows of 320 by 480, 533.33 and 426.67 points.
+/// The design's own 2:3, a tall phone and a tablet: windows of 320 by 480, 693.33 and 426.67 points.
 inline constexpr ScreenSize kPhone{640, 960};
-inline constexpr ScreenSize kTallPhone{480, 800};
+inline constexpr ScreenSize kTallPhone{720, 1560};
 inline constexpr ScreenSize kTablet{768, 1024};
 inline constexpr std::array kScreens{kPhone, kTallPhone, kTablet};
 
