@@ -1,0 +1,71 @@
+#include "Classes/toolkit/ui/QBUtilities.h"
+
+#include "Classes/frame/RXSharers.h"
+
+namespace {
+
+/// An older picture of the same name may lie on the disk, so being there proves nothing.
+struct LastScreenshot {
+    std::string writtenAs;
+};
+
+bool justWritten(const std::string& fileName) {
+    return service<LastScreenshot>().writtenAs == fileName;
+}
+
+}  // namespace
+
+bool QBUtilities::isShowHighRetinaImages() {
+    return device().platform == Platform::iPhone && windowSize().width > kDesignSize.width;
+}
+
+float QBUtilities::calculateFitScaleTimes(Size design) {
+    return std::min(windowSize().width / design.width, windowSize().height / design.height);
+}
+
+float QBUtilities::calculateFillScaleTimes(Size design) {
+    return std::max(windowSize().width / design.width, windowSize().height / design.height);
+}
+
+void QBUtilities::fit(Node* layer, Size design, Point side) {
+    const float scale = calculateFitScaleTimes(design);
+    layer->setAnchor({0, 0});
+    layer->setScale(scale);
+    layer->setPosition(windowSize().at(side.x, side.y) - scale * design.at(side.x, side.y));
+}
+
+Point QBUtilities::getLocationByTouchesInNode(Touches touches, const Node* node) {
+    return node->fromWindow(touches.front().location);
+}
+
+void QBUtilities::addAdvert(Node* parent) {
+    Sprite* strip = parent->add(Sprite::create("ui_ad.png"));
+    strip->setAnchor({0.5f, 1});
+    strip->setPosition(kDesignSize.at(0.5f, 1));
+}
+
+bool QBUtilities::saveScreenToFile(const std::string& fileName, const std::vector<Node*>& nodes) {
+    auto* picture = RenderTexture::create({std::trunc(windowSize().width), std::trunc(windowSize().height)});
+    {
+        const RenderTexture::Pass pass{picture};
+        for (Node* node : nodes) pass.draw(node);
+    }
+    const bool written = picture->readBack().savePng(files().writablePath(fileName), Image::Alpha::drop);
+    service<LastScreenshot>().writtenAs = written ? fileName : "";
+    return written;
+}
+
+std::string QBUtilities::albumFileName() {
+    return convertIntToString(settings().getInt("CAKE_PICTURE")) + ".png";
+}
+
+void QBUtilities::save() {
+    const std::string name = albumFileName();
+    if (justWritten(name)) RXSharers::saveToAlbumWithFile(files().writablePath(name).c_str());
+}
+
+void QBUtilities::mail() {
+    pictures().purgeUnused();
+    if (justWritten(kMailFileName))
+        RXSharers::shareByEmailWithFile(files().writablePath(kMailFileName).c_str());
+}
