@@ -6,7 +6,7 @@ from kit import *
 
 from .hand import FINGERS, HAND_SHAPE, hand_back, hand_shadow
 
-CREAMED_SKIN = Material("#FFF6EE", "#FFDFCB", "#F9B39E", SKIN.outline)
+CREAMED_SKIN = Material("#FFFAF5", "#FFE5D6", "#F9B39E", SKIN.outline)
 MUD = Material("#C39A6B", "#9C7048", "#7E5533", "#6A4426")
 DIRT_SIZE = (140, 120)
 # Where the game centres each smudge, and how the smudge sits in its picture so as to stay on the hand.
@@ -31,7 +31,8 @@ def sleeve():
     frill = [circle(x, 50 - ((x - 308) / 48) ** 2, 19) for x in range(182, 440, 28)]
     cuff = "M160 48Q308 72 456 48L466 130H150Z"
     dots = pattern(36, 36, circle(9, 9, 4, WHITE), circle(27, 27, 4, WHITE))
-    return drop_shadow(group(frill, fill=WHITE, stroke=PEARL.outline, stroke_width=6), group(frill, fill=SUDS),
+    return drop_shadow(group(frill, fill=WHITE, stroke=PEARL.outline, stroke_width=6),
+                       group(frill, fill=SUDS),
                        path(cuff, PINK), path(cuff, dots, opacity=0.75), dy=-2, opacity=0.2)
 
 
@@ -39,10 +40,11 @@ def smudge(seed):
     chance = random.Random(seed)
     specks = [circle(*polar(chance.uniform(46, 54), angle + chance.uniform(-15, 15)), chance.uniform(2, 5))
               for angle in range(0, 360, 45)]
-    splat = smooth(polar(chance.uniform(36, 46) if step % 2 else chance.uniform(24, 29), step * 360 / 14)
-                   for step in range(14))
-    return at(0, 0, blurred(4, path(blob(44, seed), MUD.base), opacity=0.45),
-              path(splat, MUD, stroke="none", opacity=0.85),
+    lobes = [circle(*polar(chance.uniform(20, 30), angle + chance.uniform(-12, 12)), chance.uniform(9, 16))
+             for angle in range(0, 360, 51)]
+    mud = radial(MUD.light, MUD.base, MUD.shade, centre=(-12, -16), radius=62, absolute=True)
+    return at(0, 0, blurred(4, path(blob(40, seed), MUD.base), opacity=0.3),
+              group(circle(0, 0, 27), lobes, fill=mud, opacity=0.9),
               path(blob(13, seed + 9, x=6, y=5), MUD.outline, opacity=0.25),
               group(specks, fill=MUD.base), shine("M-20-8Q-17-17-8-19", 4, opacity=0.5), scale=(1.1, 0.9))
 
@@ -50,8 +52,8 @@ def smudge(seed):
 def dollop():
     cream = Material(WHITE, "#FFFAFC", "#FFD9EB", "#E58AB6")
     return join(shadow(2, 34, 64, 16),
-                path("M-56 14C-60-16-26-22-6-30Q8-36 6-50C30-44 30-24 42-14C68 4 60 40 2 40C-30 40-54 32-56 14Z",
-                     cream),
+                path("M-56 14C-60-16-26-22-6-30Q8-36 6-50C30-44 30-24 42-14"
+                     "C68 4 60 40 2 40C-30 40-54 32-56 14Z", cream),
                 line("M8-40C18-14 4 6-24 10M32-8Q34 16 8 24", cream.shade, 5),
                 sparkles((-40, -30, 0.7), (50, -34, 0.5)))
 

@@ -7,7 +7,8 @@ from kit import *
 
 
 def tiles():
-    tile = pattern(80, 80, rect(0, 0, 80, 80, "#EAFDF8"), rect(2, 2, 76, 76, linear("#C9F7EE", "#A5EADF"), 12),
+    tile = pattern(80, 80, rect(0, 0, 80, 80, "#EAFDF8"),
+                   rect(2, 2, 76, 76, linear("#C9F7EE", "#A5EADF"), 12),
                    shine("M11 30V18Q11 11 18 11H30", 4))
     return rect(0, 0, *SCREEN, tile)
 
@@ -42,7 +43,8 @@ def cushion():
 
 
 picture("ui_bgt_2.jpg", SCREEN, tiles(), spa_towel(),
-        blossom(112, 350, PEARL, 0.9, -110), blossom(562, 600, PINK, 1.15, -20), blossom(540, 664, PEARL, 0.6, 90),
+        blossom(140, 340, PEARL, 0.8, -40), blossom(562, 600, PINK, 1.15, -20),
+        blossom(540, 664, PEARL, 0.6, 90),
         bubbles((548, 500, 1), (576, 452, 0.55), (88, 690, 1.1), (72, 640, 0.55), (146, 410, 0.55),
                 (500, 704, 0.7), (150, 170, 0.9), (186, 132, 0.5), (470, 140, 0.7)))
 picture("ui_bgt_3.jpg", SCREEN, cushion(),

@@ -1,4 +1,4 @@
-"""The drawing of a child's hand, seen from the back on a whole screen. Any level that shows a hand uses it."""
+"""The drawing of a child's hand, seen from the back on a whole screen, for any level that shows one."""
 
 from collections import namedtuple
 
@@ -35,7 +35,8 @@ def _modelling(skin):
     return [blurred(8, at(-7, -2, line(HAND_SHAPE, skin.shade, 22)), at(-6, 0, lights),
                     line(_WEBS, skin.shade, 10, opacity=0.8),
                     line("M210 796Q305 822 404 796", skin.shade, 12, opacity=0.4)),
-            glow(295, 640, 140, 150, skin.light, opacity=0.9), glow(285, 890, 80, 130, skin.light, opacity=0.8),
+            glow(295, 640, 140, 150, skin.light, opacity=0.9),
+            glow(285, 890, 80, 130, skin.light, opacity=0.8),
             (blush(*finger.tip, 44, 52, opacity=0.4) for finger in FINGERS),
             (blush(*place, 32, 24, opacity=0.28) for finger in FINGERS for place in finger[1:3])]
 
@@ -52,8 +53,8 @@ def hand_back(skin=SKIN, *on_skin):
     """The hand without nails. `on_skin` is more art, which is cut to the hand and lies under its outline."""
     return join(path(HAND_SHAPE, skin.base), clipped(HAND_SHAPE, _modelling(skin), _creases(skin), on_skin),
                 line(HAND_SHAPE, skin.outline),
-                shine("M195 322L197 358M297 262L292 320M399 308L390 350M463 422L459 438M121 602Q126 650 142 682",
-                      5, opacity=0.7))
+                shine("M195 322L197 358M297 262L292 320M399 308L390 350M463 422L459 438"
+                      "M121 602Q126 650 142 682", 5, opacity=0.7))
 
 
 def hand_shadow(opacity=0.2):

@@ -9,14 +9,15 @@ HINT_SIZE = (144, 144)
 def target():
     """Bold enough to be seen at a third of its size."""
     return join(glow(0, 0, 62, colour=GOLD.light, opacity=0.55),
-                line("M0-54A54 54 0 1 0 .1-54", GOLD.outline, 22), line("M0-54A54 54 0 1 0 .1-54", GOLD.base, 15),
+                line("M0-54A54 54 0 1 0 .1-54", GOLD.outline, 22),
+                line("M0-54A54 54 0 1 0 .1-54", GOLD.base, 15),
                 shine("M-50-20A54 54 0 0 1-20-50", 6), sparkles((42, -42, 1.3), (-46, 40, 0.9)))
 
 
 def pointing_glove():
     """The fingertip is at 0,0; 80 by 100."""
-    glove = ("M-10 6C-10-8 10-8 10 6V32C14 24 26 26 27 36C32 29 42 32 43 42C49 37 57 41 57 50V62Q57 78 46 86H4"
-             "Q-10 76-26 54C-32 42-20 36-10 52Z")
+    glove = ("M-10 6C-10-8 10-8 10 6V32C14 24 26 26 27 36C32 29 42 32 43 42C49 37 57 41 57 50V62"
+             "Q57 78 46 86H4Q-10 76-26 54C-32 42-20 36-10 52Z")
     return drop_shadow(path(glove, PEARL, stroke=LILAC.outline),
                        line("M10 32V46M27 36V48M43 42V51", LILAC.outline, 3),
                        rect(-1, 82, 52, 15, PINK, 7), blur=2, dy=3)

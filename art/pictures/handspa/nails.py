@@ -26,8 +26,11 @@ FINGER_SHAPE = "M124 980C128 850 130 700 130 590C130 460 210 385 320 385C430 385
                "C510 700 512 850 516 980Z"
 
 # Where each finger's old polish has flaked off: (x, y, radius).
-FLAKES = (((30, 150, 95), (215, 430, 52)), ((200, 150, 105), (24, 470, 48)), ((112, 104, 100), (170, 400, 36)),
-          ((44, 170, 90), (200, 500, 50)), ((190, 170, 90), (150, 470, 34)))
+FLAKES = (((30, 150, 95), (215, 430, 52)),
+          ((200, 150, 105), (24, 470, 48)),
+          ((112, 104, 100), (170, 400, 36)),
+          ((44, 170, 90), (200, 500, 50)),
+          ((190, 170, 90), (150, 470, 34)))
 
 
 def nail(shape, grubby=False):
@@ -60,12 +63,13 @@ def close_up_finger(skin=SKIN):
     return join(blurred(14, at(16, 16, path(FINGER_SHAPE, SHADOW)), opacity=0.28),
                 path(FINGER_SHAPE, skin.base), clipped(FINGER_SHAPE, modelling),
                 line("M250 900Q320 880 390 900M276 930Q320 918 364 930", crease_colour(skin), 6),
-                line(FINGER_SHAPE, skin.outline, 6), shine("M160 600Q158 540 182 496", 11), shine("M160 632v0", 11))
+                line(FINGER_SHAPE, skin.outline, 6), shine("M160 600Q158 540 182 496M160 632v0", 11))
 
 
 def hangnail():
     """A curl of dry skin that grows from 0,0 to the upper left."""
-    return drop_shadow(path("M-17 8C-16-14-26-34-56-44C-26-66 20-42 17 8Q0 16-17 8Z", CREAM, stroke=SKIN.outline),
+    return drop_shadow(path("M-17 8C-16-14-26-34-56-44C-26-66 20-42 17 8Q0 16-17 8Z", CREAM,
+                            stroke=SKIN.outline),
                        line("M0 2Q0-26-20-42", SKIN.shade, 3), blur=2, dy=3)
 
 
@@ -81,7 +85,7 @@ for count, flakes in enumerate(FLAKES, start=1):
 
 picture("tool_zjd_2.png", FRAME_SIZE, clipping_frame(LONG_NAIL, (56, 150), -22))
 picture("tool_zjd_3.png", FRAME_SIZE, clipping_frame(SNIPPED_ONCE, (124, 190), 0, (-50, 210, -40)))
-picture("tool_zjd_4.png", FRAME_SIZE, clipping_frame(SNIPPED_TWICE, (192, 215), 24, (-10, 130, -15)))
+picture("tool_zjd_4.png", FRAME_SIZE, clipping_frame(SNIPPED_TWICE, (190, 215), 12, (-10, 130, -15)))
 
 # The game holds each by its root: (0.6, 0.2) of the left one's picture and (0.2, 0.1) of the right one's.
 # The tweezers reach 0.3 of a picture's width, which is why there is so much room around them.

@@ -14,7 +14,8 @@ def soap():
     """130 by 100."""
     return at(0, 8, rect(-58, -24, 116, 60, PINK, 26), rect(-58, -36, 116, 58, PINK, 26),
               rect(-40, -24, 80, 34, "none", 16, stroke=PINK.outline, stroke_width=2.5, opacity=0.35),
-              emblem(0, -6, 0.26), shine("M-49-10Q-47-28-28-29", 5), at(30, -36, foam(), scale=0.45), rotate=-8)
+              emblem(0, -6, 0.26), shine("M-49-10Q-47-28-28-29", 5), at(30, -36, foam(), scale=0.45),
+              rotate=-8)
 
 
 def shower():
