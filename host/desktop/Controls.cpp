@@ -52,7 +52,7 @@ void Controls::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     const bool down = key.type == SDL_KEYDOWN;
     switch (key.keysym.sym) {
-        case SDLK_ESCAPE: back_ |= down; break;
+        case SDLK_ESCAPE: back_ |= !down; break;
         case SDLK_LEFT: left_ = down; break;
         case SDLK_RIGHT: right_ = down; break;
         case SDLK_SPACE:

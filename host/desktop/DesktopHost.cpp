@@ -5,7 +5,8 @@
 namespace host {
 
 DesktopHost::DesktopHost(const GameConfiguration& configuration, Services::Settings settings)
-    : services_(std::move(settings), *this, [this](bool saved) { game_.pictureDidSave(saved); }),
+    : window_(configuration.packageDir / "font.ttf"),
+      services_(std::move(settings), *this, [this](bool saved) { game_.pictureDidSave(saved); }),
       game_(configuration, [this](const BridgeCall& call) { return services_.receive(call); }) {
     controls_.setWindowSize(window_.size().x, window_.size().y);
     game_.init(surface_.x, surface_.y);
@@ -63,9 +64,6 @@ void DesktopHost::pause() {
 }
 
 void DesktopHost::resume() {
-    // Clicks on the window while it stood still were not meant for whatever the game shows next.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_FINGERMOTION);
     clock_ = FrameClock{FrameClock::Clock::now()};
     game_.resume();
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/desktop/MessageBox.h"
+
 namespace host {
 
 namespace {
@@ -45,7 +47,7 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window() {
+Window::Window(std::filesystem::path font) : font_(std::move(font)) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -79,25 +81,23 @@ void Window::present() {
 }
 
 void Window::tell(const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kGameName, message.c_str(), window_.get()) !=
-        0) {
-        fmt::print(stderr, "salon: {}\n", message);
-    }
+    ask(message, {"OK"});
 }
 
 bool Window::confirm(const std::string& question, const std::string& yes, const std::string& no) {
-    enum Answer { No, Yes };
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, No, no.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Yes, yes.c_str()},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_.get(), kGameName, question.c_str(),
-                                 std::size(buttons),         buttons,       nullptr};
-    int answer = No;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) {
-        fmt::print(stderr, "salon: cannot ask \"{}\" ({})\n", question, SDL_GetError());
+    return ask(question, {no, yes}) == 1;
+}
+
+std::size_t Window::ask(const std::string& message, const std::vector<std::string>& buttons) {
+    std::size_t choice = 0;
+    try {
+        choice = showMessageBox(window_.get(), font_, message, buttons);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "salon: cannot show \"{}\" ({})\n", message, error.what());
     }
-    return answer == Yes;
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+    SDL_SetWindowInputFocus(window_.get());  // not every window manager hands the keys back
+    return choice;
 }
 
 }  // namespace host

@@ -12,7 +12,8 @@ namespace host {
 class Window : public Dialogs {
 public:
     /// Throws std::runtime_error, with one line for the user, when there is no display or no OpenGL ES 2.
-    Window();
+    /// The font is for the message boxes.
+    explicit Window(std::filesystem::path font);
 
     SDL_Point size() const;
     /// Larger than size() on a high-density screen.
@@ -28,6 +29,9 @@ private:
         ~Video();
     };
 
+    std::size_t ask(const std::string& message, const std::vector<std::string>& buttons);
+
+    std::filesystem::path font_;
     Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};

@@ -102,6 +102,7 @@ TEST_F(DesktopControls, ArrowsLeanSpaceShakesAndEscGoesBackOnce) {
     EXPECT_EQ(tiltAfter(30).z, 0);
 
     key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
     EXPECT_TRUE(controls.takeFrame().back);
     EXPECT_FALSE(controls.takeFrame().back);
 }

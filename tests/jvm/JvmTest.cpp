@@ -77,6 +77,7 @@ TEST(RealJvm, AFaultyHostSpoilsNoLaterCall) {
 
 TEST(RealJvm, TheLibraryLaunchesAndHearsOfASavedPictureFromAnotherThread) {
     const host::TemporaryFolder data;
+    const ScopedVariable unheard{"SDL_AUDIODRIVER", "dummy"};
     EXPECT_THAT(runJavaHost("whole", {"game", GAME_LIBRARY, host::builtPackage(), data.path()}),
                 Contains("loadAD()"));
     EXPECT_EQ(Player{{.dataDir = data.path()}}.storedInt("CAKE_PICTURE"), 1);

@@ -1,0 +1,138 @@
+#include "host/desktop/MessageBox.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "host/desktop/Services.h"
+
+namespace host {
+namespace {
+
+constexpr SDL_Point kBoxSize{420, 200};
+constexpr SDL_Point kButtonSize{170, 52};
+constexpr int kMargin = 24;
+constexpr int kFontSize = 23;
+
+constexpr SDL_Color kPaper{255, 240, 246, 255};
+constexpr SDL_Color kInk{74, 37, 69, 255};
+constexpr SDL_Color kButton{238, 79, 152, 255};
+constexpr SDL_Color kButtonInk{255, 255, 255, 255};
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+template <class T>
+Owned<T> own(T* object, void (*destroy)(T*)) {
+    if (!object) throw std::runtime_error(SDL_GetError());
+    return {object, destroy};
+}
+
+struct FontLibrary {
+    FontLibrary() { TTF_Init(); }
+    ~FontLibrary() { TTF_Quit(); }
+};
+
+/// The buttons stand in a centred row along the bottom.
+SDL_Rect buttonRect(std::size_t index, std::size_t count) {
+    const int pitch = kButtonSize.x + kMargin;
+    const int left = (kBoxSize.x + kMargin - static_cast<int>(count) * pitch) / 2;
+    return {left + static_cast<int>(index) * pitch, kBoxSize.y - kMargin - kButtonSize.y, kButtonSize.x,
+            kButtonSize.y};
+}
+
+void fill(SDL_Surface* surface, const SDL_Rect* rect, SDL_Color color) {
+    SDL_FillRect(surface, rect, SDL_MapRGB(surface->format, color.r, color.g, color.b));
+}
+
+void fillPill(SDL_Surface* surface, SDL_Rect rect, SDL_Color color) {
+    const double radius = rect.h / 2.0;
+    for (int y = 0; y < rect.h; ++y) {
+        const double fromMiddle = y + 0.5 - radius;
+        const auto inset =
+            static_cast<int>(std::lround(radius - std::sqrt(radius * radius - fromMiddle * fromMiddle)));
+        const SDL_Rect row{rect.x + inset, rect.y + y, rect.w - 2 * inset, 1};
+        fill(surface, &row, color);
+    }
+}
+
+void writeCentred(SDL_Surface* surface, TTF_Font* font, const std::string& text, SDL_Rect area,
+                  SDL_Color color) {
+    const auto lines =
+        own(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, area.w), SDL_FreeSurface);
+    SDL_Rect place{area.x + (area.w - lines->w) / 2, area.y + (area.h - lines->h) / 2, 0, 0};
+    SDL_BlitSurface(lines.get(), nullptr, surface, &place);
+}
+
+void draw(SDL_Window* box, TTF_Font* font, const std::string& message,
+          const std::vector<std::string>& buttons) {
+    SDL_Surface* surface = SDL_GetWindowSurface(box);
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    fill(surface, nullptr, kPaper);
+    writeCentred(surface, font, message, {kMargin, 0, kBoxSize.x - 2 * kMargin, buttonRect(0, 1).y}, kInk);
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const SDL_Rect rect = buttonRect(index, buttons.size());
+        fillPill(surface, rect, kButton);
+        writeCentred(surface, font, buttons[index], rect, kButtonInk);
+    }
+    SDL_UpdateWindowSurface(box);
+}
+
+std::optional<std::size_t> buttonAt(SDL_Point point, std::size_t count) {
+    for (std::size_t index = 0; index < count; ++index) {
+        const SDL_Rect rect = buttonRect(index, count);
+        if (SDL_PointInRect(&point, &rect)) return index;
+    }
+    return {};
+}
+
+std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t count) {
+    if (event.type == SDL_QUIT) {
+        SDL_PushEvent(&event);  // it is meant for the main loop
+        return 0;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return 0;
+    // Keys count as they come up, here and in the game, so that one press is never felt by both windows.
+    if (event.type == SDL_KEYUP) {
+        if (event.key.keysym.sym == SDLK_ESCAPE) return 0;
+        if (event.key.keysym.sym == SDLK_RETURN) return count - 1;
+    }
+    if (event.type == SDL_MOUSEBUTTONUP && event.button.windowID == box) {
+        return buttonAt({event.button.x, event.button.y}, count);
+    }
+    if (event.type == SDL_FINGERUP && event.tfinger.windowID == box) {
+        return buttonAt(
+            {static_cast<int>(event.tfinger.x * kBoxSize.x), static_cast<int>(event.tfinger.y * kBoxSize.y)},
+            count);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font, const std::string& message,
+                           const std::vector<std::string>& buttons) {
+    const FontLibrary fonts;
+    const auto letters = own(TTF_OpenFont(font.c_str(), kFontSize), TTF_CloseFont);
+    TTF_SetFontWrappedAlign(letters.get(), TTF_WRAPPED_ALIGN_CENTER);
+
+    SDL_Rect over;
+    SDL_GetWindowPosition(parent, &over.x, &over.y);
+    SDL_GetWindowSize(parent, &over.w, &over.h);
+    const auto box = own(SDL_CreateWindow(kGameName, over.x + (over.w - kBoxSize.x) / 2,
+                                          over.y + (over.h - kBoxSize.y) / 2, kBoxSize.x, kBoxSize.y, 0),
+                         SDL_DestroyWindow);
+    SDL_SetWindowModalFor(box.get(), parent);
+
+    draw(box.get(), letters.get(), message, buttons);
+    for (SDL_Event event; SDL_WaitEvent(&event);) {
+        if (const auto choice = choiceOf(event, SDL_GetWindowID(box.get()), buttons.size())) return *choice;
+        if (event.type == SDL_WINDOWEVENT) draw(box.get(), letters.get(), message, buttons);
+    }
+    return 0;
+}
+
+}  // namespace host
