@@ -3,6 +3,7 @@
 #include "Classes/frame/GameSharedService.h"
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/RXSpread.h"
+#include "Classes/salon/flow/MRB_StartScene.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void SalonApplication::launch() {
     settings().flush();
 
     GameSharedService::getGameInstance()->justLaunched = true;
-    stage().push(Scene::create());
+    stage().push(MRB_StartScene::scene());
     RXAD::cacheInterstritial();
 }
 

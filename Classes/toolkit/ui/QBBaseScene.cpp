@@ -3,7 +3,7 @@
 #include "Classes/frame/HostBridge.h"
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/SalonApplication.h"
-#include "Classes/toolkit/ui/QBUtilities.h"
+#include "Classes/toolkit/ui/Layout.h"
 
 bool QBKeyPadScence::init() {
     logLine("~~~~~~~~~~~~~~~1");
@@ -29,8 +29,7 @@ MenuItem* QBBaseScene::addMiniGameButton(Node* layer) {
 
     // The gift pops up once, then pulses to catch the eye.
     item->setScale(0.1f);
-    item->run(forever(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f),
-                               scaleTo(0.1f, 1.0f), wait(2.0f))));
+    item->run(pulseForever());
     return item;
 }
 

@@ -62,6 +62,11 @@ void QBPopLayer::removeFromParent() {
     if (backgroundSprite) backgroundSprite->removeFromParent();
 }
 
+// On a wide screen the layer is shrunk to fit, but it blocks the whole window, so it dims all of it.
+void QBPopLayer::draw(Renderer& renderer, const Transform& toTarget) {
+    ColorLayer::draw(renderer, toTarget * inverted(transformToWindow()));
+}
+
 bool QBPopLayer::touchBegan(const Touch&) {
     if (!isInSight()) return false;
     if (isSelfDismiss) removeFromParent();

@@ -60,6 +60,7 @@ public:
 
 protected:
     void dressAs(const PopDialog& dialog);
+    void draw(Renderer& renderer, const Transform& toTarget) override;
 
 private:
     void addTitleButton(std::string_view normal, std::string_view pressed, bool onTheLeft);

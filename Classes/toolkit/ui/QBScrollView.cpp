@@ -15,7 +15,6 @@ QBUI::QBPopLayer* QBScrollView::showPopupScrollViewWithDelegate(QBScrollViewDele
     RXAD::showAD(false);
     auto* popLayer = QBUI::QBPopLayer::create();
     popLayer->setIsSelfDismiss(false);
-    QBUtilities::scaleLayerToLeftbottom(popLayer);
     stage().runningScene()->add(popLayer, 10);
 
     QBScrollView* view = createWithSize(windowSize());

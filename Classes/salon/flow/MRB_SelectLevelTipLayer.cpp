@@ -1,0 +1,76 @@
+#include "Classes/salon/flow/MRB_SelectLevelTipLayer.h"
+
+#include "Classes/frame/RXAD.h"
+#include "Classes/frame/RXSpread.h"
+#include "Classes/salon/flow/MRB_SelectLevelScene.h"
+#include "Classes/toolkit/ui/Layout.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
+
+namespace {
+
+/// The first scene of each level.
+constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
+    nullptr,  // the hand spa
+
+    nullptr,  // nail decoration
+
+    nullptr,  // the hand doctor
+
+    nullptr,  // the microscope
+
+    nullptr,  // the pet spa
+
+    nullptr,  // paw decoration
+};
+
+}  // namespace
+
+Scene* MRB_SelectLevelTipLayer::scene(int level) {
+    Scene* scene = Scene::create();
+    scene->add(QBBgLayer::layerWithFile("ui_tsjm_bg.jpg"));
+    MRB_SelectLevelTipLayer* card = scene->add(create(level), 1);
+    scene->add(card->leftTopLayer, 2);
+    scene->add(card->rightTopLayer, 2);
+    return scene;
+}
+
+bool MRB_SelectLevelTipLayer::init(int levelToShow) {
+    if (!QBBaseScene::init()) return false;
+    RXAD::showAD(false);
+    level = levelToShow;
+    after(0.6, "advert", &MRB_SelectLevelTipLayer::loadCB);
+    QBUtilities::scaleLayerToMiddleTop(this);
+    leftTopLayer = fittedLayer(QBUtilities::scaleLayerToLeftTop);
+    rightTopLayer = fittedLayer(QBUtilities::scaleLayerToRightTop);
+
+    addSprite(this, fmt::format("ui_tsjm_{}.png", 2 * level), kDesignSize.at(0.5f, 0.42f));
+    spanWindow(addSprite(this, "ui_tsjm_top.png", kDesignSize.at(0.5f, 1), 1, {0.5f, 1}), scale());
+
+    MenuItem* start = addButton(rightTopLayer, "ui_tsjm_button_3.png", "ui_tsjm_button_3.png",
+                                {this, &MRB_SelectLevelTipLayer::clickStart});
+    start->setPosition(inCorner(kTopRight, start));
+    MenuItem* back = addButton(leftTopLayer, "ui_tsjm_button_1.png", "ui_tsjm_button_2.png",
+                               {this, &MRB_SelectLevelTipLayer::goBack});
+    back->setPosition(inCorner(kTopLeft, back));
+    addSprite(this, fmt::format("ui_tsjm_{}.png", 2 * level - 1), {kDesignSize.width / 2, back->y()}, 2);
+    return true;
+}
+
+void MRB_SelectLevelTipLayer::clickStart(MenuItem* sender) {
+    sender->setEnabled(false);
+    after(0.6, "start", &MRB_SelectLevelTipLayer::goStart);
+}
+
+void MRB_SelectLevelTipLayer::goStart() {
+    if (level >= 1 && level <= kLevelCount && kLevelScenes[level - 1])
+        stage().replace(kLevelScenes[level - 1]());
+}
+
+void MRB_SelectLevelTipLayer::goBack() {
+    audio().playEffect("sub_button.wav");
+    stage().replace(MRB_SelectLevelScene::scene());
+}
+
+void MRB_SelectLevelTipLayer::loadCB() {
+    RXSpread::loadChartBoost();
+}

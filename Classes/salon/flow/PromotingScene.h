@@ -1,0 +1,19 @@
+// What the title and the result displays share: the promotion button with its popping letters, and
+// the offer of a shortcut on the home screen.
+#pragma once
+
+#include "Classes/toolkit/ui/QBBaseScene.h"
+
+class PromotingScene : public QBBaseScene {
+protected:
+    static constexpr const char* kLaunchCountKey = "APP_LAUNCH_COUNT";
+
+    /// The caller places these two. The button pops up after `delay`.
+    Button* addPromotionButton(Node* layer, float delay);
+    MenuItem* addShortcutItem(Node* layer);
+    /// How far above or below the promotion button the shortcut item goes.
+    static constexpr Point kShortcutOffset{0, 70};
+
+    void openvextuClick();
+    void openAddShortcutDiglog();
+};

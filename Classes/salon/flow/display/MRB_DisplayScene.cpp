@@ -1,0 +1,45 @@
+#include "Classes/salon/flow/display/MRB_DisplayScene.h"
+
+#include "Classes/frame/GameSharedService.h"
+#include "Classes/frame/RXAD.h"
+#include "Classes/frame/RXSpread.h"
+#include "Classes/toolkit/ui/Layout.h"
+
+namespace {
+
+constexpr std::array kBackgrounds{"ui_bgt_2.jpg", "ui_bgt_3.jpg", "bj_bj2.jpg",
+                                  "ui_bg_4.jpg",  "ui_bgt_6.jpg", "ui_bgt_9.jpg"};
+
+const char* backgroundFor(int level) {
+    return level >= 1 && level <= std::ssize(kBackgrounds) ? kBackgrounds[level - 1] : kBackgrounds[0];
+}
+
+}  // namespace
+
+Scene* MRB_DisplayScene::scene(Node* levelNode, RenderTexture* texture, Node* extraNode) {
+    return create()->stageWith(levelNode, texture, extraNode);
+}
+
+bool MRB_DisplayScene::init() {
+    if (!QBBaseScene::init()) return false;
+    RXAD::showAD(false);
+    RXAD::logFlurryEvent("MRB_DisplayScene");
+    after(1.2, "advert", &MRB_DisplayScene::loadCB);
+
+    furnish(backgroundFor(GameSharedService::getGameInstance()->lastPassedLevel),
+            {.fitContent = QBUtilities::scaleLayerToRightbottom,
+             .fitSharing = QBUtilities::scaleLayerToLeftTop,
+             .save = {"ui_save_1.png", "ui_save_2.png"},
+             .mail = {"ui_mail_1.png", "ui_mail_2.png"},
+             .replay = {"ui_home_1.png", "ui_home_2.png"},
+             .doneZ = 3,
+             .starZ = 11});
+    saveItem->setPosition(inCorner(kTopRight, saveItem));
+    mailItem->setPosition(inCorner(kTopRight, mailItem) - saveItem->size().at(1, 0));
+    placePromotion(0.78f * kDesignSize.height);
+    return true;
+}
+
+void MRB_DisplayScene::loadCB() {
+    RXSpread::loadChartBoost();
+}

@@ -1,0 +1,13 @@
+// What the result displays of the hand doctor and the microscope have in common: the boy at the clinic.
+#pragma once
+
+#include "Classes/salon/flow/display/ResultDisplay.h"
+
+class PatientDisplay : public ResultDisplay {
+public:
+    bool init();
+    void enterStage() override;
+
+protected:
+    Scene* stageWithPatient(Node* levelNode, RenderTexture* texture, Node* patient);
+};
