@@ -41,7 +41,9 @@ Point QBUtilities::getLocationByTouchesInNode(Touches touches, const Node* node)
 void QBUtilities::addAdvert(Node* parent) {
     Sprite* strip = parent->add(Sprite::create("ui_ad.png"));
     strip->setAnchor({0.5f, 1});
-    strip->setPosition(kDesignSize.at(0.5f, 1));
+    // On a wide screen its layer is shrunk to fit, but the strip still runs from edge to edge.
+    strip->setPosition({parent->fromWindow(windowSize().center()).x, kDesignSize.height});
+    strip->setScaleX(1 / parent->scaleX());
 }
 
 bool QBUtilities::saveScreenToFile(const std::string& fileName, const std::vector<Node*>& nodes) {
