@@ -17,12 +17,9 @@ bool ClippingCloseUp::initCloseUp() {
     if (!QBBaseScene::init()) return false;
     RXAD::showAD(true);
 
-    uiLayer = Layer::create();
-    mainLayer = Layer::create();
-    spareLayer = Layer::create();
-    QBUtilities::scaleLayerToLeftTop(uiLayer);
-    QBUtilities::scaleLayerToRightbottom(mainLayer);
-    QBUtilities::scaleLayerToRightbottom(spareLayer);
+    uiLayer = fittedLayer(QBUtilities::scaleLayerToLeftTop);
+    mainLayer = fittedLayer(QBUtilities::scaleLayerToRightbottom);
+    spareLayer = fittedLayer(QBUtilities::scaleLayerToRightbottom);
     QBUtilities::addAdvert(uiLayer);
 
     const int number = game().selectedNailIndex;

@@ -4,8 +4,8 @@
 
 #include "Classes/toolkit/sprites/KWTouchableSprite.h"
 #include "Classes/toolkit/sprites/ToeSprite.h"
+#include "Classes/toolkit/ui/Layout.h"
 #include "Classes/toolkit/ui/QBBaseScene.h"
-#include "Classes/toolkit/ui/QBUtilities.h"
 
 class ClippingCloseUp : public QBBaseScene, public KWTouchableSpriteDelegate {
 public:

@@ -3,6 +3,7 @@
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/RXSpread.h"
 #include "Classes/salon/flow/MRB_SelectLevelScene.h"
+#include "Classes/salon/hand/spa/MRB_HandSpaScene.h"
 #include "Classes/toolkit/ui/Layout.h"
 #include "Classes/toolkit/ui/QBBgLayer.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 /// The first scene of each level.
 constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
-    nullptr,  // the hand spa
+    &MRB_HandSpaScene::scene,
 
     nullptr,  // nail decoration
 
