@@ -79,7 +79,7 @@ TEST(RealJvm, TheLibraryLaunchesAndHearsOfASavedPictureFromAnotherThread) {
     const host::TemporaryFolder data;
     const ScopedVariable unheard{"SDL_AUDIODRIVER", "dummy"};
     EXPECT_THAT(runJavaHost("whole", {"game", GAME_LIBRARY, host::builtPackage(), data.path()}),
-                Contains("loadAD()"));
+                IsSupersetOf({"loadAD()", "showExitConfirmDlg()"}));
     EXPECT_EQ(Player{{.dataDir = data.path()}}.storedInt("CAKE_PICTURE"), 1);
 }
 
