@@ -3,6 +3,8 @@
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/RXSpread.h"
 #include "Classes/salon/flow/MRB_SelectLevelScene.h"
+#include "Classes/salon/hand/doctor/MRB_HandOperateScene.h"
+#include "Classes/salon/hand/microscope/MRB_MicroscopeOperateScene.h"
 #include "Classes/salon/hand/spa/MRB_HandSpaScene.h"
 #include "Classes/toolkit/ui/Layout.h"
 #include "Classes/toolkit/ui/QBBgLayer.h"
@@ -15,9 +17,9 @@ constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
 
     nullptr,  // nail decoration
 
-    nullptr,  // the hand doctor
+    MRB_HandOperateScene::scene,  // the hand doctor
 
-    nullptr,  // the microscope
+    MRB_MicroscopeOperateScene::scene,  // the microscope
 
     nullptr,  // the pet spa
 

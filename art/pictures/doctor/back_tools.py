@@ -8,21 +8,25 @@ from kit import *
 from pictures.doctor.palm_tools import ICE, STEEL, tool
 
 
-def lead(top, material, width):
+def lead(start, material, width):
+    """Goes on from the end of the path `start`, wavering, to beyond the picture's lower edge."""
     bends = "".join(f"q{side * 14} 50 0 100" for side in (1, -1, 1, -1, 1, -1, 1))
-    return tube(f"M0 {top}{bends}", material, width, 3)
+    return tube(start + bends, material, width, 3)
 
 
 def laser_pen():
     bolt = "M4-20L-10 3H-1L-4 20 10-4H1Z"
     return join(rect(-7, 3, 14, 20, CHERRY, 6, stroke_width=3), path("M-10 16H10L22 50H-22Z", STEEL),
-                rect(-11, 160, 22, 26, STEEL, 6), rect(-24, 48, 48, 122, LILAC, 16), rect(-26, 46, 52, 14, GOLD, 6),
-                circle(0, 80, 9, CHERRY, stroke_width=3), path(bolt, GOLD, stroke_width=2, transform="translate(0 126)"),
+                rect(-11, 160, 22, 26, STEEL, 6), rect(-24, 48, 48, 122, LILAC, 16),
+                rect(-26, 46, 52, 14, GOLD, 6),
+                circle(0, 80, 9, CHERRY, stroke_width=3),
+                path(bolt, GOLD, stroke_width=2, transform="translate(0 126)"),
                 shine("M-15 72V148"))
 
 
 def laser_beam(length):
-    return join(line(f"M0 14V{length}", CHERRY.base, 14, opacity=0.35), line(f"M0 14V{length}", CHERRY.base, 7),
+    return join(line(f"M0 14V{length}", CHERRY.base, 14, opacity=0.35),
+                line(f"M0 14V{length}", CHERRY.base, 7),
                 line(f"M0 14V{length}", WHITE, 2.5), glow(0, 16, 16, colour=CHERRY.base),
                 at(0, 15, sparkle(), scale=0.7))
 
@@ -39,9 +43,10 @@ def spray_bottle(squeezed=False):
 
 def gauze_roll():
     weave = pattern(9, 9, line("M0 4H9M4 0V9", PEARL.shade, 1.2))
-    roll, loose_end = "M-40 24V104C-40 128 48 128 48 104V24Z", "M-30 40L-68 32-62 52-70 70-62 88-68 108-30 116Z"
+    roll = "M-40 24V104C-40 128 48 128 48 104V24Z"
+    loose_end = "M-30 40L-68 32-62 52-70 70-62 88-68 108-30 116Z"
     return join(path(loose_end, PEARL), path(loose_end, weave), path(roll, PEARL), path(roll, weave),
-                line("M-38 92C-30 112 38 112 46 92", SKY.base, 6, stroke_linecap="butt"),
+                circle(4, 80, 24, MINT, stroke_width=3), line("M-8 80H16M4 68V92", WHITE, 9),
                 ellipse(4, 24, 44, 20, WHITE, stroke=PEARL.outline),
                 ellipse(4, 24, 28, 12, "none", stroke=PEARL.shade, stroke_width=3),
                 ellipse(4, 24, 12, 6, SKY.shade, stroke=PEARL.outline, stroke_width=3))
@@ -49,8 +54,10 @@ def gauze_roll():
 
 def drip_needle():
     """A butterfly needle, wings and all."""
-    wing = [path("M0 74C-14 44-46 46-42 72C-46 104-14 106 0 84Z", SKY), circle(-25, 72, 7, WHITE, opacity=0.8)]
-    return join(path("M-3 50V14L3 5V50Z", STEEL, stroke_width=2.5), mirrored(wing), rect(-9, 46, 18, 66, PINK, 9),
+    wing = [path("M0 74C-14 44-46 46-42 72C-46 104-14 106 0 84Z", SKY),
+            circle(-25, 72, 7, WHITE, opacity=0.8)]
+    return join(path("M-3 50V14L3 5V50Z", STEEL, stroke_width=2.5), mirrored(wing),
+                rect(-9, 46, 18, 66, PINK, 9),
                 rect(-12, 128, 24, 34, GOLD, 7), shine("M-2 56V96", 3))
 
 
@@ -64,8 +71,8 @@ def cotton_swab():
 def drip_stand():
     """Reaches down behind the desk, so that the bag hangs from something on any screen."""
     bag = rect(-40, 150, 80, 116, ICE, 22)
-    return join(tube("M-54 830V132Q-54 108-27 108Q0 108 0 136", STEEL, 7, 3),
-                tube("M0 280C0 380 34 420 20 520S30 700 50 830", ICE, 5, 3), rect(-10, 262, 20, 40, PINK, 7),
+    return join(tube("M-54 870V132Q-54 108-27 108Q0 108 0 136", STEEL, 7, 3),
+                tube("M0 280C0 380 34 420 20 520S20 700 30 870", ICE, 5, 3), rect(-10, 262, 20, 40, PINK, 7),
                 rect(-14, 134, 28, 22, ICE, 8), bag,
                 path("M-34 184Q-16 174 0 184T34 184V244Q34 260 18 260H-18Q-34 260-34 244Z", PINK.light),
                 at(0, 216, tiny_face(), scale=0.72), shine("M-29 166V196"))
@@ -75,14 +82,16 @@ def puff():
     return circle(0, 0, 30, radial((0, WHITE), (0.6, WHITE, 0.8), (1, WHITE, 0)))
 
 
-tool("jiguang1.png", (112, 760), lead(180, LILAC, 7), laser_pen())
-picture("jiguang2.png", (112, 760), glow(56, 18, 18, colour=CHERRY.light), glow(56, 80, 24, colour=GOLD.light))
+tool("jiguang1.png", (112, 760), lead("M0 180", LILAC, 7), laser_pen())
+picture("jiguang2.png", (112, 760), glow(56, 18, 18, colour=CHERRY.light),
+        glow(56, 80, 24, colour=GOLD.light))
 picture("jiguang3.png", (40, 140), at(20, 0, laser_beam(140)))
 tool("pengyaohu1.png", (140, 262), spray_bottle())
 tool("pengyaohu2.png", (140, 262), spray_bottle(squeezed=True))
 tool("shabu.png", (152, 132), gauze_roll())
-tool("diaopin2.png", (128, 760), at(-17, 0, lead(108, ICE, 6), drip_needle()))
-picture("diaopin1.png", (132, 820), at(66, 0, drip_stand()))
+# Once the needle is in, the swerve takes the tube over the boy's hair instead of across his face.
+tool("diaopin2.png", (128, 760), at(-17, 0, lead("M0 108V160C0 220 48 220 64 290", ICE, 6), drip_needle()))
+picture("diaopin1.png", (200, 820), at(152, -44, drip_stand()))
 tool("yaomian.png", (100, 176), cotton_swab())
 
 particle("smoke.plist", "laser_smoke.png", texture=path(scalloped(7, 24), WHITE, stroke=PEARL.shade),

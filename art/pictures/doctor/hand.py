@@ -1,4 +1,4 @@
-"""The boy's hand from both sides. Its fingers run through the places where the game puts injuries and markers.
+"""The boy's hand from both sides. Its fingers run through where the game puts injuries and markers.
 
 Everything is drawn as the palm shows it, thumb on the right. The back is its exact mirror image, because it
 waits behind the palm and must not peep out.
@@ -71,14 +71,16 @@ def bare_hand(skin):
 def palm():
     crease = line("M-15 0Q0 5 15 0", PALM_SKIN.shade, 3.5)
     lines = "M176 530Q260 540 338 486M398 536Q310 540 232 590M398 544Q322 590 314 700M250 722Q300 732 350 722"
-    return join(bare_hand(PALM_SKIN), (blush(*finger.tip, 24, 26, opacity=0.45) for finger in (*FINGERS, THUMB)),
+    return join(bare_hand(PALM_SKIN),
+                (blush(*finger.tip, 24, 26, opacity=0.45) for finger in (*FINGERS, THUMB)),
                 (finger.across(share, crease) for finger in FINGERS for share in (0.24, 0.6, 0.96)),
                 THUMB.across(0.42, crease), blush(380, 630, 50, 64, opacity=0.25),
                 blush(212, 630, 42, 62, opacity=0.25), line(lines, PALM_SKIN.shade, 4, opacity=0.8), sleeve())
 
 
 def back():
-    nail = [path("M-18-8C-18-27 18-27 18-8V10C18 28-18 28-18 10Z", Material("#FFF0EA", "#FFD2C8", "#F7B0A6", "#B9705A"),
+    nail = [path("M-18-8C-18-27 18-27 18-8V10C18 28-18 28-18 10Z",
+                 Material("#FFF0EA", "#FFD2C8", "#F7B0A6", "#B9705A"),
                  stroke_width=3), shine("M-12-13Q0-23 12-13", 5), gloss(7, 2, 4, 9)]
     wrinkles = line("M-13-4Q0-10 13-4M-10 5Q0 1 10 5", BACK_SKIN.shade, 3.5)
     dimple = line("M-10 0Q0 8 10 0", BACK_SKIN.shade, 4)

@@ -7,7 +7,7 @@ from pictures.doctor.hand import BACK_SKIN, PALM_SKIN
 CARD_SIZE = (256, 152)
 
 
-def arrow(material=GOLD):
+def arrow(material):
     """Points up, its tip at 0,-44."""
     corners = [(0, -48), (38, 0), (16, 0), (16, 42), (-16, 42), (-16, 0), (-38, 0)]
     return join(path(rounded(corners, 8), material), shine("M-22-8L-2-33"))
@@ -48,14 +48,16 @@ def big(art, scale=1.3, **placing):
 
 
 def marker():
-    return join(glow(0, 0, 52, colour=GOLD.light, opacity=0.5), circle(0, 0, 40, "none", stroke=PINK.outline, stroke_width=12),
+    return join(glow(0, 0, 52, colour=GOLD.light, opacity=0.5),
+                circle(0, 0, 40, "none", stroke=PINK.outline, stroke_width=12),
                 circle(0, 0, 40, "none", stroke=WHITE, stroke_width=7),
                 circle(0, 0, 29, "none", stroke=GOLD.base, stroke_width=6), at(30, -30, sparkle(), scale=0.9))
 
 
 def clock():
     """The game turns the hand about the picture's middle."""
-    ticks = (at(0, 0, line("M0-42V-36", SKY.shade, 6 if hour % 3 == 0 else 3), rotate=hour * 30) for hour in range(12))
+    ticks = (at(0, 0, line("M0-42V-36", SKY.shade, 6 if hour % 3 == 0 else 3), rotate=hour * 30)
+             for hour in range(12))
     bell = at(0, 0, path("M-19-56C-19-80 19-80 19-56Z", GOLD), rotate=-38)
     return drop_shadow(mirrored(bell, tube("M-34 48L-43 62", GOLD, 6, 3)), circle(0, 0, 60, CHERRY),
                        circle(0, 0, 48, CREAM, stroke=CHERRY.outline, stroke_width=3), ticks,
@@ -82,16 +84,17 @@ HELP_CARDS = (
     (in_card(back_tools.laser_pen(), 186), big(injuries.black_spot(3, 17)), BACK_SKIN),
     (in_card(back_tools.spray_bottle(), 180, 0), big([injuries.bite(), injuries.swelling()], 0.9), BACK_SKIN),
     (in_card(back_tools.gauze_roll(), 128, 0, 10), big(injuries.bite(), 1.1), BACK_SKIN),
-    (in_card(back_tools.drip_needle(), 162), big([injuries.vein(), big(marker(), 0.6)]), BACK_SKIN),
+    (in_card([line("M0 108v24", palm_tools.ICE.outline, 10), back_tools.drip_needle()], 162),
+     big([injuries.vein(), big(marker(), 0.6)]), BACK_SKIN),
     (in_card(back_tools.cotton_swab(), 172), injuries.scrape(-18), BACK_SKIN),
     (little_machine(), little_hand(), xray.FILM),
 )
 
 for index, card in enumerate(HELP_CARDS):
     picture(f"help_{index}.png", CARD_SIZE, help_card(*card), centred=True)
-picture("jiantou.png", (84, 96), arrow(), centred=True)
+picture("jiantou.png", (92, 104), edged(arrow(PINK)), centred=True)
 picture("tip.png", (104, 104), marker(), centred=True)
-picture("tip_penwu.png", (84, 96), at(0, 0, arrow(PINK), rotate=180), centred=True)
+picture("tip_penwu.png", (92, 104), at(0, 0, edged(arrow(PINK)), rotate=180), centred=True)
 picture("clock.png", (154, 154), clock(), centred=True)
 picture("clock1.png", (49, 16), line("M4 8H40", INK, 6), circle(4, 8, 4, INK), path("M36 2L47 8 36 14Z", INK))
 picture("tip1.png", (300, 210), shaking_phone(), centred=True)
@@ -100,7 +103,9 @@ picture("tip2.png", (340, 120), headline("Shake!", 0, 28, 88, PINK), centred=Tru
 # The pop-up that offers the mini-games before the level ends.
 picture("mb1.png", (440, 400), panel(410, 350), centred=True)
 for index, state in ((1, NORMAL), (2, PRESSED)):
-    picture(f"play_mini_{index}.png", (300, 104), pill_button("Games", (300, 104), SKY, state, "pad"), centred=True)
-    picture(f"NEXT{index}.png", (300, 104), pill_button("Next", (300, 104), LIME, state, "next"), centred=True)
+    picture(f"play_mini_{index}.png", (300, 104), pill_button("Games", (300, 104), SKY, state, "pad"),
+            centred=True)
+    picture(f"NEXT{index}.png", (300, 104), pill_button("Next", (300, 104), LIME, state, "next"),
+            centred=True)
 for index, state in ((2, NORMAL), (1, PRESSED)):
     picture(f"guanbi{index}.png", (96, 96), round_button("close", CHERRY, state, 96), centred=True)

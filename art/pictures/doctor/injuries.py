@@ -27,9 +27,8 @@ def blister():
                                         stroke_width=3), gloss(-6, -9, 9, 6, -30), circle(9, 9, 2.5, WHITE))
 
 
-def cut(shape):
-    return join(redness(19, 44), path(shape, SORE.shade, stroke=SORE.outline, stroke_width=3),
-                line("M-1-12V4", SORE.light, 2.5))
+def cut(course):
+    return join(redness(20, 45), line(course, SORE.outline, 10), line(course, SORE.base, 4.5))
 
 
 def callus():
@@ -40,12 +39,14 @@ def callus():
 
 def splinter():
     """Sticks in the skin at 0,34."""
-    return join(at(0, 24, redness(16, 14)), path("M0 32L-10-14-8-32-2-24 3-35 6-24 11-28 9-8Z", WOOD, stroke_width=3),
+    return join(at(0, 24, redness(16, 14)),
+                path("M0 32L-10-14-8-32-2-24 3-35 6-24 11-28 9-8Z", WOOD, stroke_width=3),
                 line("M-3-16L0 12", WOOD.light, 2))
 
 
 def black_spot(seed, radius):
-    return join(path(blob(radius, seed, wobble=0.22), SPOT, stroke_width=2.5), gloss(-4, -6, 6, 3, -25, opacity=0.6),
+    return join(path(blob(radius, seed, wobble=0.22), SPOT, stroke_width=2.5),
+                gloss(-4, -6, 6, 3, -25, opacity=0.6),
                 circle(radius + 3, 9, 3, SPOT.base), circle(-radius - 1, -11, 2.5, SPOT.base))
 
 
@@ -76,16 +77,16 @@ def vein():
 
 def bandage():
     """Wound round the back of the hand, in that picture's coordinates."""
-    band = "M100 456L490 490V622L100 560Z"
+    band = "M200 462L490 490V622L214 584Q180 570 190 524Z"
     weave = pattern(9, 9, line("M0 4H9M4 0V9", PEARL.shade, 1, opacity=0.7))
-    turns = "M100 492L490 534M100 526L490 578"
-    hand = as_back(path(OUTLINE_OF_HAND, WHITE, stroke=WHITE, stroke_width=8))
-    return masked(hand, cut_out(rect(0, 0, 194, 522), path(band, PEARL), path(band, weave),
-                                line(turns, PEARL.outline, 3, opacity=0.6),
-                                clipped(band, as_back(line(OUTLINE_OF_HAND, PEARL.outline, 8)))))
+    turns = "M204 504L490 534M192 542L490 578"
+    hand = as_back(path(OUTLINE_OF_HAND, WHITE, stroke=WHITE, stroke_width=6))
+    return masked(hand, path(band, PEARL), path(band, weave), line(turns, PEARL.outline, 3, opacity=0.6),
+                  clipped(band, as_back(line(OUTLINE_OF_HAND, PEARL.outline, 6))),
+                  at(340, 545, heart(), scale=0.5, rotate=10, outline=3))
 
 
-CUTS = ("M0-32Q13 0 0 32Q-13 0 0-32Z", "M2-32L7-12 2 0 8 12-2 32-2 12-9 0-3-12Z", "M-5-31Q19 0-5 31Q-5 0-5-31Z")
+CUTS = ("M-4-30L6-15-6-1 6 13-3 30", "M4-30L-5-10 5 8-4 30", "M-6-29L5-17-5-6 6 6-5 17 4 29")
 
 for finger in (1, 2, 3, 4):
     picture(f"hongzhong{finger}.png", (72, 92), burn(finger), centred=True)

@@ -43,8 +43,9 @@ def nail_file():
 
 def tweezer_arm(gap, material=STEEL):
     """The left arm, with its point `gap` from the middle."""
-    return join(path(f"M{-gap} 8Q{-gap - 9} 10{-gap - 15} 52Q{-gap - 20} 96-11 172H1Q{-gap - 1} 96{-gap - 1} 52Z",
-                     material), line(f"M{-gap - 13} 84h7M{-gap - 12} 96h7M{-gap - 10} 108h7", material.outline, 2))
+    arm = f"M{-gap} 8Q{-gap - 9} 10{-gap - 15} 52Q{-gap - 20} 96-11 172H1Q{-gap - 1} 96{-gap - 1} 52Z"
+    return join(path(arm, material),
+                line(f"M{-gap - 13} 84h7M{-gap - 12} 96h7M{-gap - 10} 108h7", material.outline, 2))
 
 
 def tweezer_grip():
@@ -59,7 +60,8 @@ def cast():
     """As wide as a finger, since the same picture is put on one."""
     return join(rect(-35, 10, 70, 114, PEARL, 18),
                 line("M-33 44L33 30M-33 70L33 56M-33 96L33 82M-28 118L33 106", PEARL.shade, 4),
-                rect(-38, 4, 76, 18, SKY, 9), rect(-38, 108, 76, 18, SKY, 9), at(0, 65, bone(), rotate=-35, scale=0.62))
+                rect(-38, 4, 76, 18, SKY, 9), rect(-38, 108, 76, 18, SKY, 9),
+                at(0, 65, bone(), rotate=-35, scale=0.62))
 
 
 def bone(material=GOLD):

@@ -1,6 +1,6 @@
 """The boy of levels 3 and 4, who peeps out from behind his own outstretched hand.
 
-The game hangs hair, eyes and mouth on his picture by their top left corners, so each is a window on one drawing.
+The game hangs hair, eyes and mouth on him by their top left corners, so each is a window on one drawing.
 """
 
 from kit import *
@@ -17,14 +17,15 @@ def on_head(corner, *art):
 
 def body():
     """Hangs from the middle of the head down behind the desk."""
-    reaching_arm = "M-34 94C-70 94-86 130-92 190C-100 260-150 330-250 380V470H-70C-30 390-22 260-28 150Z"
+    reaching_arm = ("M-34 94C-72 94-84 130-90 190C-94 240-98 272-116 290L-280 380V470H-216"
+                    "C-150 420-56 384-44 304C-36 250-34 200-34 150Z")
     return join(path("M-62 330L-68 470H78L72 330Z", SKY), line("M8 390V470", SKY.outline, 3),
                 path(capsule((64, 200), (62, 322), 17, 15), TAN), ellipse(60, 334, 17, 20, TAN),
                 path("M-14 84L-46 96Q-68 200-66 346Q0 362 62 346Q62 200 54 96L26 84Z", GOLD),
                 line("M-60 306Q0 320 59 306", WHITE, 12, opacity=0.8, stroke_linecap="butt"),
                 path("M44 92C74 98 82 140 82 296Q64 304 50 296Z", GOLD),
                 at(12, 172, star(SKY), scale=0.55, outline=3), modelled(reaching_arm, GOLD),
-                line("M-96 250Q-72 268-52 262M-120 296Q-100 310-78 308", GOLD.shade, 4),
+                line("M-112 288Q-96 290-82 304M-104 270Q-88 268-72 276", GOLD.shade, 4),
                 path("M-12 62V88Q8 110 28 88V62Z", TAN.shade, stroke=TAN.outline))
 
 

@@ -57,6 +57,15 @@ def bunting():
     return join(line("M0 62Q160 130 320 62Q480 130 640 62", WALL.outline, 3), flags)
 
 
+def desk_mat():
+    """Small enough to vanish under the tray."""
+    stickers = (("heart", -150, -12), ("bear", -75, 6), ("rainbow", 0, 0), ("bunny", 75, -6),
+                ("star", 150, 12))
+    return at(320, 100, rect(-210, -42, 420, 86, MINT.pale(0.35), 26, stroke_width=3),
+              rect(-201, -33, 402, 68, "none", 19, stroke=WHITE, stroke_width=2.5, stroke_dasharray="8 8"),
+              (at(x, 0, sticker(motif(name, 48), edge=4), rotate=tilt) for name, x, tilt in stickers))
+
+
 def desk():
     """Its ends are finished, because a wide screen shows them."""
     wood = Material("#FFF1D6", "#FFE0B0", "#F5C182", "#C48E52")
@@ -66,7 +75,7 @@ def desk():
                 line("M320 170V220", PINK.shade, 3),
                 rect(2, 20, 636, 156, wood.shade, 16, stroke=wood.outline),
                 rect(2, 2, 636, 156, linear(wood.light, wood.base), 16, stroke=wood.outline),
-                line(grain, wood.shade, 3, opacity=0.45), shine("M22 11H260", 5))
+                line(grain, wood.shade, 3, opacity=0.45), shine("M22 11H260", 5), desk_mat())
 
 
 def tray():
@@ -78,7 +87,7 @@ def tray():
                 rect(24, 19, 592, 96, cloth, 22, opacity=0.6))
 
 
-picture("ui_bgt_4.jpg", SCREEN, wall(), bunting(), at(170, 268, window(), scale=0.86),
-        at(462, 236, shelf(), scale=0.8))
+picture("ui_bgt_4.jpg", SCREEN, wall(), bunting(), at(206, 268, window(), scale=0.86),
+        at(440, 236, shelf(), scale=0.8))
 picture("zhuozi.png", (640, 220), desk())
 picture("panzi.png", (640, 168), tray())

@@ -17,7 +17,8 @@ HOLE = (380, 1023)
 def microscope():
     """Its light comes out at 93,260."""
     def objective(tilt, band):
-        return at(93, 176, rect(-11, 14, 22, 50, STEEL, 5), rect(-13, 40, 26, 10, band, 3, stroke_width=3), rotate=tilt)
+        return at(93, 176, rect(-11, 14, 22, 50, STEEL, 5), rect(-13, 40, 26, 10, band, 3, stroke_width=3),
+                  rotate=tilt)
 
     return join(shadow(100, 270, 88, 10), tube("M112 104C178 100 182 200 158 254", LILAC, 22),
                 shine("M134 102Q160 114 166 150"),
@@ -25,7 +26,8 @@ def microscope():
                 ellipse(93, 257, 30, 7, SKY.light, stroke=LILAC.outline, stroke_width=3, fill_opacity=0.5),
                 objective(42, LIME), objective(-38, SKY), objective(0, CHERRY),
                 at(93, 176, rect(-14, -158, 28, 44, STEEL, 4), rect(-22, -170, 44, 22, LILAC, 8),
-                   rect(-30, -122, 60, 116, PINK, 14), shine("M-20-106V-72", 5), at(0, -52, tiny_face(), scale=0.62),
+                   rect(-30, -122, 60, 116, PINK, 14), shine("M-20-106V-72", 5),
+                   at(0, -52, tiny_face(), scale=0.62),
                    rotate=-12),
                 path("M53 186C53 150 133 150 133 186Q93 206 53 186Z", GOLD), gloss(80, 170, 14, 6, -12),
                 circle(166, 176, 18, GOLD), circle(166, 176, 7, GOLD.shade))
@@ -46,15 +48,19 @@ def skin():
 
 def surround():
     night = LILAC.pale(0.12)
-    paper = pattern(120, 120, at(30, 30, sparkle(), scale=0.7), circle(90, 90, 11, "none", stroke=WHITE, stroke_width=3),
+    paper = pattern(120, 120, at(30, 30, sparkle(), scale=0.7),
+                    circle(90, 90, 11, "none", stroke=WHITE, stroke_width=3),
                     circle(98, 26, 4, WHITE), circle(22, 96, 3, WHITE))
-    ticks = (at(0, 0, line(f"M0-229v{-16 if step % 5 == 0 else -8}", WHITE, 3), rotate=step * 6) for step in range(60))
+    ticks = (at(0, 0, line(f"M0-229v{-16 if step % 5 == 0 else -8}", WHITE, 3), rotate=step * 6)
+             for step in range(60))
     bench = [rect(-400, 356, 800, 900, linear(MINT.light, MINT.base, end=(0, 0.2)), stroke=MINT.outline),
              shine("M-400 366H400", 6)]
     return at(*HOLE, cut_out(circle(0, 0, HOLE_RADIUS),
-                             rect(-380, -1023, *SURROUND_SIZE, radial(night.light, night.base, centre=(0, 0), radius=760,
+                             rect(-380, -1023, *SURROUND_SIZE,
+                                  radial(night.light, night.base, centre=(0, 0), radius=760,
                                                                       absolute=True)),
-                             rect(-380, -1023, *SURROUND_SIZE, paper, opacity=0.45), bench, shadow(0, 16, 300, 300),
+                             rect(-380, -1023, *SURROUND_SIZE, paper, opacity=0.45), bench,
+                             shadow(0, 16, 300, 300),
                              circle(0, 0, 256, SKY), ticks),
               circle(0, 0, HOLE_RADIUS + 1, radial((0.82, SHADOW, 0), (1, SHADOW, 0.3))))
 
@@ -68,17 +74,21 @@ def lens():
 
 
 def joystick_base():
-    pointers = (at(0, 0, path(rounded([(0, -68), (14, -51), (-14, -51)], 3), WHITE, stroke=MINT.outline, stroke_width=2.5),
+    pointers = (at(0, 0, path(rounded([(0, -68), (14, -51), (-14, -51)], 3), WHITE, stroke=MINT.outline,
+                              stroke_width=2.5),
                    rotate=degrees) for degrees in range(0, 360, 90))
-    return join(drop_shadow(circle(0, 0, 74, MINT)), circle(0, 0, 45, MINT.shade, stroke=MINT.outline, stroke_width=3),
+    return join(drop_shadow(circle(0, 0, 74, MINT)),
+                circle(0, 0, 45, MINT.shade, stroke=MINT.outline, stroke_width=3),
                 pointers)
 
 
 picture("zl_xzl_xwj_1.png", (192, 280), microscope())
-picture("zl_xzl_xwj_2.png", (120, 124), path("M44 0H76L116 96Q60 132 4 96Z", linear((0, GOLD.light, 0.95), (1, GOLD.base, 0.35))),
+picture("zl_xzl_xwj_2.png", (120, 124),
+        path("M44 0H76L116 96Q60 132 4 96Z", linear((0, GOLD.light, 0.95), (1, GOLD.base, 0.35))),
         glow(60, 84, 46, 32))
 picture("ui_bgt_5.jpg", SKIN_SIZE, skin())
 picture("fangdajing2.png", SURROUND_SIZE, surround())
 picture("fangdajing1.png", (452, 452), lens(), centred=True)
 picture("yaogan1.png", (168, 168), joystick_base(), centred=True)
-picture("yaogan2.png", (88, 88), drop_shadow(circle(0, 0, 33, CHERRY)), gloss(-8, -14, 17, 11, -20), centred=True)
+picture("yaogan2.png", (88, 88), drop_shadow(circle(0, 0, 33, CHERRY)), gloss(-8, -14, 17, 11, -20),
+        centred=True)

@@ -12,7 +12,8 @@ CRACKS = ("M-52-6L-30-12-18 0 2-16 20-2 34-12 54 4 34-1 20 12 2-1-18 14-32-1Z",
 def germ_face(pose):
     """Poses 0 and 1 take turns; 2 is the germ after the spray."""
     if pose == 2:
-        return join(mirrored(line("M-26-14L-11 1M-11-14L-26 1", INK, 4.5)), line("M-13 20q6-8 13 0t13 0", INK, 4),
+        return join(mirrored(line("M-26-14L-11 1M-11-14L-26 1", INK, 4.5)),
+                    line("M-13 20q6-8 13 0t13 0", INK, 4),
                     path("M2 22q0 14 8 13t5-15Z", PINK, stroke_width=2))
     mouth = at(0, 21, grin(), scale=0.68) if pose == 0 else line("M-14 20Q2 33 16 17", INK, 4.5)
     return join(eyes(17.5, -7, LILAC.shade, 0.62), mouth, mirrored(blush(-32, 14, 11, 8)))
@@ -21,7 +22,8 @@ def germ_face(pose):
 def knobbly_germ(pose, body):
     sway = 9 if pose == 1 else 0
     feelers = ([tube(polygon([(0, 0), polar(54, degrees)], closed=False), body, 5, 3),
-                circle(*polar(56, degrees), 7, LILAC, stroke_width=3)] for degrees in range(20 + sway, 380, 45))
+                circle(*polar(56, degrees), 7, LILAC, stroke_width=3)]
+               for degrees in range(20 + sway, 380, 45))
     return join(feelers, circle(0, 0, 45, body), gloss(-13, -31, 17, 7, -18))
 
 
@@ -44,13 +46,15 @@ def posed_germ(kind, pose):
     shape, body = GERMS[kind]
     stars = [at(x, y, star(), scale=0.24, outline=2) for x, y in ((-44, -46), (2, -56), (46, -42))]
     dizzy = pose == 2
-    return at(0, 0, shape(pose, body.pale(0.35) if dizzy else body), germ_face(pose), dizzy and stars, scale=0.84)
+    return at(0, 0, shape(pose, body.pale(0.35) if dizzy else body), germ_face(pose), dizzy and stars,
+              scale=0.84)
 
 
 def dirt(seed):
     crumbs = (circle(*polar(42, degrees + seed * 20), radius, MUD, stroke_width=2)
               for degrees, radius in ((30, 5), (140, 6), (215, 4), (290, 5)))
-    return join(path(blob(30, seed, 11, 0.24), MUD, stroke_width=3), crumbs, gloss(-9, -13, 10, 5, -25, opacity=0.6),
+    return join(path(blob(30, seed, 11, 0.24), MUD, stroke_width=3), crumbs,
+                gloss(-9, -13, 10, 5, -25, opacity=0.6),
                 line("M8 6v0M-10 10v0M14-8v0", MUD.outline, 5, opacity=0.6))
 
 
@@ -65,18 +69,21 @@ def fungus(seed, cap):
 
 
 def crack(shape):
-    return join(glow(0, 0, 60, 32, "#FF7A70", opacity=0.6), path(shape, "#D9484F", stroke="#96303A", stroke_width=3),
+    return join(glow(0, 0, 60, 32, "#FF7A70", opacity=0.6),
+                path(shape, "#D9484F", stroke="#96303A", stroke_width=3),
                 line("M2-16L0-26M-18 14l-4 9M20 11l6 9", "#96303A", 2.5))
 
 
 def insect(body, markings, step):
     """Walks up the picture."""
     def legs(swing):
-        return line("".join(f"M-14 {y}l-17 {lean + swing * turn}l-6 7" for y, lean, turn in ((-2, -9, 1), (12, 0, -1), (24, 8, 1))),
+        return line("".join(f"M-14 {y}l-17 {lean + swing * turn}l-6 7" for y, lean,
+                            turn in ((-2, -9, 1), (12, 0, -1), (24, 8, 1))),
                     INK, 4)
 
     feeler = [line("M-7-34Q-10-46-19-47", INK, 3), circle(-20, -47, 4.5, body, stroke_width=2)]
-    return join(legs(step), at(0, 0, legs(-step), flip=True), mirrored(feeler), ellipse(0, 14, 26, 30, body), markings,
+    return join(legs(step), at(0, 0, legs(-step), flip=True), mirrored(feeler), ellipse(0, 14, 26, 30, body),
+                markings,
                 gloss(-11, 4, 6, 10, 20), ellipse(0, -20, 22, 18, LILAC, stroke_width=3),
                 (at(x, -24, round_eye(), scale=0.62) for x in (-9, 9)), line("M-6-11Q0-6 6-11", INK, 2.5))
 

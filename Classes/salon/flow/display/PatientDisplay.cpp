@@ -24,7 +24,11 @@ bool PatientDisplay::init() {
 }
 
 Scene* PatientDisplay::stageWithPatient(Node* levelNode, RenderTexture* texture, Node* patient) {
-    if (patient) patient->setPosition({0, 0});
+    // The level had fitted the patient's layer to the window; here the picture around it is fitted instead.
+    if (patient) {
+        patient->setPosition({0, 0});
+        patient->setScale(1);
+    }
     return stageWith(levelNode, texture, patient);
 }
 

@@ -1,0 +1,18 @@
+// The alarm clock that counts down while the hand doctor's cast, bandage or drip does its work.
+#pragma once
+
+#include "Classes/Prelude.h"
+
+class TimerClock : public Sprite {
+public:
+    /// It pops up, its hand goes round once, and after 2.5 s it calls `ring` and fades away.
+    static void start(Node* holder, Point place, int z, Callback<> ring);
+    static Size faceSize() { return pictureSize("clock.png"); }
+
+private:
+    void turnHand();
+    void runOut();
+
+    Sprite* clockHand = nullptr;
+    Callback<> ring;
+};
