@@ -15,10 +15,7 @@ constexpr float kStandstill = 0.1f;
 }  // namespace
 
 ScrollView* ScrollView::create(Size viewSize, Node* container) {
-    auto* view = make<ScrollView>();
-    view->setSize(viewSize);
-    view->setContainer(container);
-    return view;
+    return makeScrollView<ScrollView>(viewSize, container);
 }
 
 ScrollView::ScrollView() {

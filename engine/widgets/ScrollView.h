@@ -50,4 +50,12 @@ private:
     Point draggedThisFrame_{};
 };
 
+template <class Kind>
+Kind* makeScrollView(Size viewSize, Node* container) {
+    auto* view = make<Kind>();
+    view->setSize(viewSize);
+    view->setContainer(container);
+    return view;
+}
+
 }  // namespace engine

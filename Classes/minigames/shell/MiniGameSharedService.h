@@ -31,3 +31,7 @@ public:
     /// Null in free play.
     Ref<MiniGamePropInfo> propInfo;
 };
+
+inline MiniGamePropInfo* heldPrize() {
+    return MiniGameSharedService::getGameInstance()->propInfo;
+}

@@ -2,6 +2,7 @@
 
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/RXSpread.h"
+#include "Classes/minigames/shell/MiniGameMainPage.h"
 #include "Classes/minigames/shell/MiniGameSharedService.h"
 #include "Classes/toolkit/ui/Layout.h"
 #include "Classes/toolkit/ui/QBPopLayer.h"
@@ -54,7 +55,8 @@ Sprite* MRB_MiniGameTipLayer::makePanel() {
     MenuItem* start =
         MenuItem::create("ui_mini_an_1.png", "ui_mini_an_2.png", {this, &MRB_MiniGameTipLayer::clickStart});
     start->setPosition(panel->size().at(0.5f, 0.15f));
-    MenuItem* close = MenuItem::create("x1.png", "x2.png", {this, &Node::removeFromParent});
+    MenuItem* close =
+        MenuItem::create("x1.png", "x2.png", {this, [this] { MiniGameCommomPopLayer::ClosePopLayer(this); }});
     close->setPosition(inCorner(kTopRight, close, panel->size()));
     panel->add(Menu::create({start, close}));
     return panel;
@@ -73,6 +75,7 @@ void MRB_MiniGameTipLayer::goStart() {
     prize->setBoxNum(prizeFor(key).boxCount);
     MiniGameSharedService::getGameInstance()->propInfo = prize;
 
+    stage().push(MiniGameMainPage::scene(4, true));
     RXAD::logFlurryTimedEvent("MiniGames");
     RXAD::logFlurryEvent("MiniGamesToUnlockLevels");
 }

@@ -3,6 +3,7 @@
 #include "Classes/frame/GameSharedService.h"
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/RXSpread.h"
+#include "Classes/minigames/shell/MiniGameMainPage.h"
 #include "Classes/salon/flow/MRB_SelectLevelScene.h"
 #include "Classes/toolkit/ui/Layout.h"
 #include "Classes/toolkit/ui/QBBgLayer.h"
@@ -89,7 +90,9 @@ void MRB_StartScene::clickPlay() {
     stage().replace(MRB_SelectLevelScene::scene(), Transition::crossFade(0.3f));
 }
 
-void MRB_StartScene::playMiniGamesCallback() {}
+void MRB_StartScene::playMiniGamesCallback() {
+    stage().push(MiniGameMainPage::scene(4, false));
+}
 
 void MRB_StartScene::musicClick() {
     bool& musicOn = GameSharedService::getGameInstance()->musicOn;

@@ -10,8 +10,7 @@ constexpr float kDragStep = 5;
 }  // namespace
 
 CellGrid::CellGrid() {
-    // Ahead of every menu, but without swallowing, so that a touch still reaches the cells.
-    takeTouches(Menu::kTouchPriority - 1, Swallow::no);
+    takeTouches(kTouchPriority, Swallow::no);
     setDirection(Direction::vertical);
     setAnchor({0, 0});
 }

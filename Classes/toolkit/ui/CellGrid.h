@@ -6,6 +6,9 @@
 
 class CellGrid : public ScrollView {
 public:
+    /// Ahead of every menu, but without swallowing, so that a touch still reaches the cells.
+    static constexpr int kTouchPriority = Menu::kTouchPriority - 1;
+
     CellGrid();
 
     bool touchBegan(const Touch& touch) override;

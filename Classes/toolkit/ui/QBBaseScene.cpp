@@ -3,6 +3,7 @@
 #include "Classes/frame/HostBridge.h"
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/SalonApplication.h"
+#include "Classes/minigames/shell/MiniGameMainPage.h"
 #include "Classes/toolkit/ui/Layout.h"
 
 bool QBKeyPadScence::init() {
@@ -37,4 +38,5 @@ void QBBaseScene::showMiniGames() {
     audio().playEffect("sub_button.wav");
     RXAD::logFlurryEvent("MiniGamesFromGame");
     RXAD::logFlurryTimedEvent("MiniGames");
+    stage().push(MiniGameMainPage::scene(4, false));
 }

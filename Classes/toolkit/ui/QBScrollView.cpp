@@ -27,13 +27,6 @@ QBUI::QBPopLayer* QBScrollView::showPopupScrollViewWithDelegate(QBScrollViewDele
     return popLayer;
 }
 
-QBScrollView* QBScrollView::createWithSize(Size viewSize, Node* container) {
-    auto* view = make<QBScrollView>();
-    view->setSize(viewSize);
-    view->setContainer(container);
-    return view;
-}
-
 void QBScrollView::reloadData() {
     if (!delegate) return;
     const Shape shape{delegate->numberOfCellInScrollView(this), delegate->numberOfCellInARow(this),

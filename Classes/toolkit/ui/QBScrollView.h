@@ -26,7 +26,9 @@ public:
     /// Closes the open chooser. When there is none, or it is closing already, this does nothing.
     static void removePopScrollView();
 
-    static QBScrollView* createWithSize(Size viewSize, Node* container = nullptr);
+    static QBScrollView* createWithSize(Size viewSize, Node* container = nullptr) {
+        return makeScrollView<QBScrollView>(viewSize, container);
+    }
     void setDelegate(QBScrollViewDelegate* newDelegate) { delegate = newDelegate; }
     void reloadData();
 

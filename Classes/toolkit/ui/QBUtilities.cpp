@@ -38,6 +38,14 @@ Point QBUtilities::getLocationByTouchesInNode(Touches touches, const Node* node)
     return node->fromWindow(touches.front().location);
 }
 
+KWImageLabelSpriteFormated* QBUtilities::font_gk_number(KWImageLabelSpriteFileType fileType,
+                                                        KWImageLabelSpriteTextAlignment alignment,
+                                                        unsigned maxLength, unsigned remainder) {
+    auto* label = KWImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
+    label->mapDigits("ul_lv-shuzi");
+    return label;
+}
+
 void QBUtilities::addAdvert(Node* parent) {
     Sprite* strip = parent->add(Sprite::create("ui_ad.png"));
     strip->setAnchor({0.5f, 1});

@@ -2,7 +2,7 @@
 // makes it. These fit layers to its corners and edges, and turn nodes into pictures for the host.
 #pragma once
 
-#include "Classes/Prelude.h"
+#include "Classes/toolkit/sprites/KWImageLabelSprite.h"
 
 inline constexpr Size kDesignSize{320, 480};
 
@@ -35,6 +35,10 @@ public:
 
     static Point getLocationByTouchesInNode(Touches touches, const Node* node);
     static std::string convertIntToString(int number) { return std::to_string(number); }
+    /// A counting label in the salon's own digits.
+    static KWImageLabelSpriteFormated* font_gk_number(KWImageLabelSpriteFileType fileType,
+                                                      KWImageLabelSpriteTextAlignment alignment,
+                                                      unsigned maxLength, unsigned remainder);
     /// The strip along the top that the host's banner covers.
     static void addAdvert(Node* parent);
 

@@ -1,0 +1,29 @@
+// The HUD over every game: pause button, score, clock and, when a key is at stake, the target.
+#pragma once
+
+#include "Classes/minigames/shell/MiniGameImageLabelSprite.h"
+
+class MiniGameCommomBgLayer : public Layer {
+public:
+    static MiniGameCommomBgLayer* creatUILayer(bool showTimer, int seconds) {
+        return build<MiniGameCommomBgLayer>(showTimer, seconds);
+    }
+    static Scene* scene() { return Scene::create(); }
+    bool init(bool showTimer, int startSeconds);
+
+    /// The game calls this every frame. A negative value leaves its display as it was.
+    void getScoreAndTimer(int secondsLeft, int points);
+    void update() override;
+
+    /// Set by the pause button; a game that cares clears it.
+    bool paused = false;
+
+private:
+    void Pause();
+
+    Ref<MiniGameImageLabelSprite> timerLabel;
+    Ref<MiniGameImageLabelSprite> scoreLabel;
+    int seconds = 0;
+    int score = 0;
+    int lastTickedSecond = 11;  // the last ten seconds tick
+};
