@@ -7,7 +7,7 @@ class MRB_HandDisplayScene : public PatientDisplay {
 public:
     /// The level parks the palm and the back in `GameSharedService` first.
     static Scene* scene(Node* levelNode, RenderTexture* texture, Node* patient) {
-        return create()->stageWithPatient(levelNode, texture, patient);
+        return create()->stageWith(levelNode, texture, patient);
     }
     static MRB_HandDisplayScene* create() { return build<MRB_HandDisplayScene>(); }
     bool init();

@@ -7,6 +7,6 @@ class MRB_MicroscopeDisplayScene : public PatientDisplay {
 public:
     static MRB_MicroscopeDisplayScene* create() { return build<MRB_MicroscopeDisplayScene>(); }
     static Scene* scene(Node* levelNode, RenderTexture* texture, Node* patient) {
-        return create()->stageWithPatient(levelNode, texture, patient);
+        return create()->stageWith(levelNode, texture, patient);
     }
 };

@@ -23,15 +23,6 @@ bool PatientDisplay::init() {
     return true;
 }
 
-Scene* PatientDisplay::stageWithPatient(Node* levelNode, RenderTexture* texture, Node* patient) {
-    // The level had fitted the patient's layer to the window; here the picture around it is fitted instead.
-    if (patient) {
-        patient->setPosition({0, 0});
-        patient->setScale(1);
-    }
-    return stageWith(levelNode, texture, patient);
-}
-
 void PatientDisplay::enterStage() {
     RXAD::showAD(false);
     ResultDisplay::enterStage();

@@ -7,7 +7,4 @@ class PatientDisplay : public ResultDisplay {
 public:
     bool init();
     void enterStage() override;
-
-protected:
-    Scene* stageWithPatient(Node* levelNode, RenderTexture* texture, Node* patient);
 };

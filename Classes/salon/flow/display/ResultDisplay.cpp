@@ -42,6 +42,12 @@ void ResultDisplay::furnish(std::string_view backgroundImage, const Look& look) 
 }
 
 Scene* ResultDisplay::stageWith(Node* levelNode, RenderTexture* texture, Node* extraNode) {
+    // The level had fitted its layers to the window; here the picture around them is fitted instead.
+    for (Node* node : {levelNode, extraNode}) {
+        if (!dynamic_cast<Layer*>(node)) continue;
+        node->setPosition({0, 0});
+        node->setScale(1);
+    }
     pictureNode->add(levelNode, 1);
     if (texture && QBUtilities::isGlVersionCorrect())
         pictureNode->add(texture, 5)->setPosition(kDesignSize.center());

@@ -1,0 +1,91 @@
+#include "Classes/frame/GameSharedService.h"
+#include "Classes/salon/flow/display/MRB_DisplayScene.h"
+#include "Classes/salon/flow/display/MRB_HandDisplayScene.h"
+#include "Classes/salon/flow/display/MRB_MicroscopeDisplayScene.h"
+#include "tests/support/Play.h"
+#include "tests/support/System.h"
+
+namespace {
+
+constexpr Color kWork{10, 200, 30};
+
+struct Display {
+    Scene* (*scene)(Node*, RenderTexture*, Node*);
+    const char* save;
+    const char* mail;
+};
+constexpr Display kDisplays[] = {
+    {MRB_DisplayScene::scene, "ui_save_1.png", "ui_mail_1.png"},
+    {MRB_HandDisplayScene::scene, "ui_button_xc.png", "ui_button_yj.png"},
+    {MRB_MicroscopeDisplayScene::scene, "ui_button_xc.png", "ui_button_yj.png"},
+};
+
+/// The child's work is a plain colour far beyond the window, so anything else in the picture stands out.
+Visit showing(const Display& display) {
+    return inScene([display] {
+        Node* work = Node::create();
+        work->add(ColorLayer::create(kWork, 255, {2000, 2000}))->setPosition({-500, -500});
+        return display.scene(work, nullptr, nullptr);
+    });
+}
+
+int timesHandedOver(const Player& child, std::string_view method) {
+    return std::ranges::count_if(child.events().host,
+                                 [&](const std::string& call) { return call.starts_with(method); });
+}
+
+ON_EVERY_SCREEN(Displays);
+
+TEST_P(Displays, SaveAndMailThePictureWithoutButtonsOrStars) {
+    for (const Display& display : kDisplays) {
+        Player child{showing(display).on(GetParam())};
+        child.wait(1.5s).tap(display.save).tap(display.mail);
+        EXPECT_TRUE(
+            child.asked(fmt::format("shareByEmailWithFile({})", (child.dataDir() / "screen.png").string())));
+        for (const auto& file : {child.albumDir() / "0.png", child.dataDir() / "screen.png"}) {
+            const Image picture = Image::decode(contentOf(file)).value();
+            EXPECT_EQ(picture.width, 640);
+            EXPECT_EQ(picture.height, 2 * static_cast<int>(windowSize().height));
+            const auto aboveTheTable = std::span{picture.pixels}.first(picture.pixels.size() - 640 * 240);
+            EXPECT_EQ(std::ranges::count(aboveTheTable, premultiplied(kWork, 255)),
+                      std::ssize(aboveTheTable));
+        }
+        child.tap("ui_done_1.png").waitForClass("MRB_SelectLevelScene");
+    }
+}
+
+TEST(Album, TheCounterMovesOnlyWhenTheHostHasSaved) {
+    Player child{showing(kDisplays[0])};
+    for (const auto album : {Player::Album::refuses, Player::Album::neverAnswers}) {
+        child.setAlbum(album);
+        child.tap(kDisplays[0].save).tick();
+        EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 0);
+    }
+    child.setAlbum(Player::Album::saves);
+    child.tap(kDisplays[0].save).tap(kDisplays[0].save).tick();
+    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 2);
+    EXPECT_TRUE(exists(child.albumDir() / "1.png"));
+}
+
+TEST(Album, APictureThatCannotBeWrittenIsNotHandedOverNorIsAnOlderOne) {
+    Player child{showing(kDisplays[0])};
+    child.setAlbum(Player::Album::refuses);
+    child.tap(kDisplays[0].save).tap(kDisplays[0].mail).takeEvents();
+    for (const char* draft : {"0.png.part", "screen.png.part"}) create_directory(child.dataDir() / draft);
+
+    child.tap(kDisplays[0].mail).tap(kDisplays[0].save);
+    EXPECT_EQ(timesHandedOver(child, "saveToAlbum") + timesHandedOver(child, "shareByEmail"), 0);
+    EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("Cannot write")));
+}
+
+TEST(DisplayBackground, GoesByTheLevelAndIsTheFirstLevelsForAnyOther) {
+    Player child;
+    for (const auto& [level, background] :
+         {std::pair{2, "ui_bgt_3.jpg"}, {6, "ui_bgt_9.jpg"}, {0, "ui_bgt_2.jpg"}, {7, "ui_bgt_2.jpg"}}) {
+        GameSharedService::getGameInstance()->lastPassedLevel = level;
+        EXPECT_TRUE(child.open(MRB_DisplayScene::scene(nullptr, nullptr, nullptr)).sees(background)) << level;
+    }
+    EXPECT_EQ(child.wait(10s).all("ui_gy.png").size(), 5u);
+}
+
+}  // namespace
