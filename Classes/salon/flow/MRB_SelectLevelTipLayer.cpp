@@ -6,6 +6,8 @@
 #include "Classes/salon/hand/doctor/MRB_HandOperateScene.h"
 #include "Classes/salon/hand/microscope/MRB_MicroscopeOperateScene.h"
 #include "Classes/salon/hand/spa/MRB_HandSpaScene.h"
+#include "Classes/salon/ornament/overview/MRB_OranamentAniFootScene.h"
+#include "Classes/salon/ornament/overview/MRB_OranmentFootScene.h"
 #include "Classes/toolkit/ui/Layout.h"
 #include "Classes/toolkit/ui/QBBgLayer.h"
 
@@ -15,7 +17,7 @@ namespace {
 constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
     &MRB_HandSpaScene::scene,
 
-    nullptr,  // nail decoration
+    &MRB_OranmentFootScene::scene,  // nail decoration
 
     MRB_HandOperateScene::scene,  // the hand doctor
 
@@ -23,7 +25,7 @@ constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
 
     nullptr,  // the pet spa
 
-    nullptr,  // paw decoration
+    &MRB_OranamentAniFootScene::scene,  // paw decoration
 };
 
 }  // namespace
