@@ -73,10 +73,11 @@ TEST_P(NailPainting, TheWorkIsTheSameWhereverItIsShown) {
         expectTheWork("display");
         EXPECT_TRUE(child.storedBool(fmt::format("LEVEL_{}_PASSED", nail.level)));
 
-        child.tap("ui_button_xc.png").wait(1s);
+        child.tap("ui_save_1.png").wait(1s);
         const auto saved = Image::decode(contentOf(*std::filesystem::directory_iterator{child.albumDir()}));
         ASSERT_TRUE(saved);
-        EXPECT_THAT(Player::pixelOf(*saved, onNail()), IsPolish(nail.secondWideColor));
+        const glm::ivec2 pixel{onNail() * kPixelsPerPoint};
+        EXPECT_THAT(saved->at(pixel.x, saved->height - 1 - pixel.y), IsPolish(nail.secondWideColor));
     }
 }
 
@@ -89,10 +90,12 @@ TEST(NailPaintingAside, AFrenchTipOutlastsAVisitToTheGames) {
     const Image tipped = lookOf(toe(1));
     ASSERT_GT(changedOnNail(toe(1), bare, tipped), 200);
 
+    // As the gift button does.
     stage().push(Scene::create());
     child.wait(0.1s);
+    ASSERT_FALSE(toe(1)->isOnStage());
     stage().pop();
-    child.wait(0.1s);
+    child.waitFor("ui_db.png");
     EXPECT_EQ(changedOnNail(toe(1), tipped, lookOf(toe(1))), 0);
 }
 
@@ -125,8 +128,7 @@ TEST(NailPaintingAside, ResetBaresTheNailAndKeepsTheRow) {
 }
 
 TEST(NailPaintingAside, APatternFacesTheSameWayOnAMirroredClaw) {
-    // On screen the two claws lean apart, so only the strip that both of them cover is compared.
-    auto stripOf = [](int claw) {
+    auto paintOn = [](int claw) {
         Player child{atLevel(6)};
         openNail(child, claw);
         nextRows(child, kPattern);
@@ -134,12 +136,17 @@ TEST(NailPaintingAside, APatternFacesTheSameWayOnAMirroredClaw) {
             child.tap(ornament::numbered("szj_sl_ta_ta_%d.png", pattern));
         return ornament::paintOf(toe(claw), claw - 1)->readBack();
     };
-    const Image plain = stripOf(2), mirrored = stripOf(3);
-    const int clawWidth = 236, row = plain.height - 160;
-    for (int x = 90; x < clawWidth - 90; ++x) {
-        const Rgba seen = plain.at(x, row);
-        ASSERT_THAT(mirrored.at(clawWidth - 1 - x, row), IsColor({seen.r, seen.g, seen.b}, 30)) << x;
+    const Image plain = paintOn(2), mirrored = paintOn(3);
+    const int clawWidth = 236;
+    Image onScreen = mirrored;
+    for (int y = 0; y < mirrored.height; ++y) {
+        for (int x = 0; x < clawWidth; ++x) onScreen.at(x, y) = mirrored.at(clawWidth - 1 - x, y);
     }
+    // The two claws lean apart, so only what both of them cover is compared.
+    auto onBoth = [&](int x, int y) {
+        return x < clawWidth && plain.at(x, y).a == 255 && onScreen.at(x, y).a == 255;
+    };
+    EXPECT_LT(changedPixels(plain, onScreen, onBoth), 50);
 }
 
 TEST(NailPaintingAside, AMissingBackdropIsLoggedAndPlayGoesOn) {
