@@ -1,0 +1,94 @@
+// salon-bench: what each screen costs in play, in bare GL frames measured in the same run, and what
+// launch and memory cost beside a bare program's.
+//
+//     salon-bench [SCREEN]
+#include <fmt/core.h>
+
+#include "bench/BareFrame.h"
+#include "bench/Measure.h"
+#include "tests/support/Screens.h"
+
+using host::Player;
+
+namespace {
+
+constexpr int kFramesPerScreen = 600;
+constexpr int kFramesOfAChange = 3;  // some screens finish building in their first frames
+
+double bareFrameMilliseconds() {
+    const host::OffscreenSurface surface{kBenchWidth, kBenchHeight};
+    const BareFrame frame;
+    std::vector<double> times(300);
+    for (double& time : times) time = millisecondsFor([&] { frame.draw(); });
+    return median(times);
+}
+
+std::vector<double> timePlay(Player& child, const Screen& screen, int frames) {
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        times.push_back(millisecondsFor([&] {
+            if (screen.play) screen.play(child, frame);
+            child.tickAndPaint();
+        }));
+    }
+    return times;
+}
+
+void printRow(const Screen& screen) {
+    const double unit = bareFrameMilliseconds();
+    Player child;
+    screen.approach(child);
+    child.tickAndPaint();
+    const double change = millisecondsFor([&] {
+        screen.enter();
+        for (int frame = 0; frame < kFramesOfAChange; ++frame) child.tickAndPaint();
+    });
+    for (int frame = 0; frame < screen.warmUp.count() * 60; ++frame) child.tickAndPaint();
+    const auto times = timePlay(child, screen, kFramesPerScreen);
+    fmt::print("{:16}{:8.1f}{:8.1f}{:8.0f}{:8}{:10.2f}\n", screen.name, median(times) / unit,
+               percentile(times, 0.99) / unit, change / unit, child.stats().drawCalls, unit);
+}
+
+void tour() {
+    Player child;
+    for (const Screen& screen : allScreens()) {
+        screen.visit(child);
+        timePlay(child, screen, 130);
+    }
+}
+
+// These come first: a child process starts out with the memory figure of the one that made it.
+void printLaunchAndMemory() {
+    std::vector<double> bareTimes, gameTimes;
+    ProgramCost bare{};
+    for (int run = 0; run < 9; ++run) {
+        bare = costOfRunning("salon-bench-bare");
+        bareTimes.push_back(bare.milliseconds);
+        gameTimes.push_back(costOfRunning("salon-bench", "--launch").milliseconds);
+    }
+    const double peak = costOfRunning("salon-bench", "--tour").peakMegabytes;
+    fmt::print("Launch to the title: {:.2f} times the bare program's ({:.0f} ms, {:.0f} ms)\n",
+               median(gameTimes) / median(bareTimes), median(gameTimes), median(bareTimes));
+    fmt::print("Peak memory of a tour: {:.2f} times the bare program's ({:.0f} MB, {:.0f} MB)\n\n",
+               peak / bare.peakMegabytes, peak, bare.peakMegabytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::string only = argc > 1 ? argv[1] : "";
+    engine::witness().logged = [](std::string_view) {};
+    if (only == "--launch") return Player{}.tickAndPaint(), 0;
+    if (only == "--tour") return tour(), 0;
+
+    if (only.empty()) printLaunchAndMemory();
+    fmt::print("{:16}{:>8}{:>8}{:>8}{:>8}{:>10}\n", "in bare frames", "median", "99%", "change", "draws",
+               "unit, ms");
+    for (const Screen& screen : allScreens()) {
+        if (only.empty() || only == screen.name) printRow(screen);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "salon-bench: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,139 @@
+#include "tests/support/Screens.h"
+
+#include "Classes/frame/GameSharedService.h"
+#include "Classes/minigames/shell/GameList.h"
+#include "Classes/minigames/shell/MiniGameMainPage.h"
+#include "Classes/minigames/shell/MiniGamePause.h"
+#include "Classes/minigames/shell/MiniGameReminder.h"
+#include "Classes/salon/flow/MRB_SelectLevelScene.h"
+#include "Classes/salon/flow/MRB_SelectLevelTipLayer.h"
+#include "Classes/salon/flow/MRB_StartScene.h"
+#include "Classes/salon/flow/display/MRB_DisplayScene.h"
+#include "Classes/salon/hand/doctor/MRB_HandOperateScene.h"
+#include "Classes/salon/hand/microscope/MRB_MicroscopeOperateScene.h"
+#include "Classes/salon/hand/microscope/MRB_MicroscopeTestScene.h"
+#include "Classes/salon/hand/spa/MRB_BeautyNailScene.h"
+#include "Classes/salon/hand/spa/MRB_HandSpaScene.h"
+
+using host::Player;
+using Play = std::function<void(Player&, int)>;
+using namespace std::chrono_literals;
+
+namespace {
+
+GameSharedService& shared() {
+    return *GameSharedService::getGameInstance();
+}
+
+/// Strokes of two seconds in a figure of eight, at about 25 points a frame, with a tool or a bare finger.
+Play scribble(std::string tool = "") {
+    return [tool](Player& child, int frame) {
+        const float t = 0.15f * static_cast<float>(frame);
+        const Point at{160 + 100 * std::sin(t), 220 + 70 * std::sin(2 * t)};
+        if (frame % 120 == 119) {
+            child.up(at);
+        } else if (frame % 120 > 0) {
+            child.move(at);
+        } else {
+            child.down(child.canGrab(tool) ? host::Spot{tool}.grip() : at);
+        }
+    };
+}
+
+/// Taps and short swipes all over the lower part of the screen, while the device rocks.
+void fidget(Player& child, int frame) {
+    const int tap = frame / 20;
+    const Point at{40 + 70 * tap % 240, 60 + 90 * tap % 250};
+    if (frame % 20 == 0) child.down(at);
+    if (frame % 20 == 5) child.move(at + Point{tap % 2 ? 40 : -40, 0});
+    if (frame % 20 == 10) child.up(at);
+    child.tilt(0.3f * std::sin(0.05f * static_cast<float>(frame)), -1, 0);
+}
+
+/// A close-up needs the nails that its overview makes.
+auto withNailFrom(Scene* (*overview)()) {
+    return [overview](Player& child) {
+        child.open(overview());
+        shared().selectedNailIndex = 3;
+    };
+}
+
+auto withGamePicked(int id) {
+    return [id](Player& child) {
+        stage().push(MiniGameMainPage::scene(4, false));
+        child.tick();
+        globle_GameId = id;
+        targetScore = target[id - 1];
+    };
+}
+
+Screen miniGame(std::string name, int id, host::Seconds warmUp = 4.1s) {
+    return {std::move(name), [id] { return sceneOfGame(id); }, fidget, withGamePicked(id), true, warmUp};
+}
+
+Scene* handSpaDisplay() {
+    shared().lastPassedLevel = 1;
+    return MRB_DisplayScene::scene(host::bestNodeShowing("body_body_1.png")->parent(), nullptr, nullptr);
+}
+
+void inHandSpa(Player& child) {
+    child.open(MRB_HandSpaScene::scene());
+}
+
+}  // namespace
+
+const std::vector<Screen>& allScreens() {
+    static const std::vector<Screen> screens{
+        {"Title", MRB_StartScene::scene},
+        {"Map", MRB_SelectLevelScene::scene, {}, [](Player&) { settings().setInt("LevelIndexCarIn", 6); }},
+        {"Card", [] { return MRB_SelectLevelTipLayer::scene(1); }},
+        {"HandSpa", MRB_HandSpaScene::scene, scribble("tool_fz.png")},
+        {"Fingernail", MRB_BeautyNailScene::scene, scribble("tool_qsp.png"),
+         withNailFrom(MRB_HandSpaScene::scene)},
+        {"HandDoctor", MRB_HandOperateScene::scene, scribble("bingkuai.png")},
+        {"Fingertips", MRB_MicroscopeOperateScene::scene},
+        {"Microscope", MRB_MicroscopeTestScene::scene, scribble("moshabang.png"),
+         [](Player& child) {
+             child.open(MRB_MicroscopeOperateScene::scene());
+             shared().selectedFingertip = 0;
+         },
+         true},
+        {"Display", handSpaDisplay, {}, inHandSpa},
+        {"Chooser", [] { return MiniGameMainPage::scene(4, false); }, scribble(), {}, true},
+        {"HowToPlay", [] { return MiniGameReminder::scene(1); }, {}, withGamePicked(1), true},
+        miniGame("OddPictureOut", 1),
+        miniGame("CardMemory", 2),
+        miniGame("Sorting", 3),
+        {"Pause",
+         MiniGamePause::scene,
+         {},
+         [](Player& child) {
+             withGamePicked(1)(child);
+             stage().push(sceneOfGame(1));
+         },
+         true},
+    };
+    return screens;
+}
+
+void returnToTitle(Player& child) {
+    while (stage().depth() > 1) stage().pop();
+    shared().resetAll();
+    child.open(MRB_StartScene::scene());
+}
+
+void Screen::approach(Player& child) const {
+    returnToTitle(child);
+    if (prepare) prepare(child);
+    child.tick();
+}
+
+void Screen::enter() const {
+    pushed ? stage().push(make()) : stage().replace(make());
+}
+
+void Screen::visit(Player& child) const {
+    approach(child);
+    enter();
+    child.wait(warmUp);
+}
