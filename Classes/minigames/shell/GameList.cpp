@@ -1,7 +1,10 @@
 #include "Classes/minigames/shell/GameList.h"
 
+#include "Classes/minigames/birdfly/MiniGameBirdFlyScene.h"
+#include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
 #include "Classes/minigames/cardmemory/MiniGameCardMemoryLayer.h"
 #include "Classes/minigames/finddiff/MiniGameFindDiffScene.h"
+#include "Classes/minigames/jump/MiniGameJumpScene.h"
 #include "Classes/minigames/sorting/MiniGameSortingScene.h"
 
 Scene* sceneOfGame(int gameId) {
@@ -9,6 +12,9 @@ Scene* sceneOfGame(int gameId) {
         case 1: return MiniGameFindDiffScene::scene();
         case 2: return MiniGameCardMemoryLayer::scene();
         case 3: return MiniGameSortingScene::scene();
+        case 5: return MiniGameJumpScene::scene();
+        case 6: return MiniGameBirdFlyScene::scene();
+        case 8: return MiniGameBreakOutScene::scene();
         default: return nullptr;
     }
 }

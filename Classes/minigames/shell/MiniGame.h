@@ -40,6 +40,8 @@ protected:
     void showScore() { hud->getScoreAndTimer(0, score); }
     /// Shows the game-over overlay, once.
     void endGame();
+    /// A distance counts double where lengths are not doubled, so that a target means the same everywhere.
+    static int scoreFactor() { return MiniGameUtil::shouldShowHighRetinaImages() ? 1 : 2; }
     /// What the score is worth.
     virtual int coins() const = 0;
 
