@@ -1,5 +1,6 @@
 #include "Classes/salon/flow/display/ResultDisplay.h"
 
+#include "Classes/draw/DrawScene.h"
 #include "Classes/frame/GameSharedService.h"
 #include "Classes/frame/RXSpread.h"
 #include "Classes/salon/flow/MRB_SelectLevelScene.h"
@@ -122,26 +123,34 @@ void ResultDisplay::removeStarCallFunc(Node* star) {
 
 void ResultDisplay::clickDrawButton() {
     audio().playEffect("main_button.wav");
+    stage().push(PalvokDraw::DrawScene::scene(this));
     RXSpread::saveDrawEvent();
 }
 
+// The picture is lent, and the doodle kept, as large as the window. On a screen that is not 2:3 a
+// 320 x 480 picture would leave a bare band, and strokes drawn there would be lost.
 Node* ResultDisplay::backgroundNode(Layer*) {
-    pictureNode->add(backgroundLayer, -500);
-    return pictureNode;
+    Node* wholePicture = Node::create();
+    wholePicture->setSize(windowSize());
+    wholePicture->setAnchor({0.5f, 0.5f});
+    wholePicture->add(backgroundLayer);
+    wholePicture->add(contentLayer);
+    return wholePicture;
 }
 
 Node* ResultDisplay::coverDoodleNode(Layer*) {
+    doodleNode->setScale(1);
     return doodleNode;
 }
 
 void ResultDisplay::didDoodleFinish(Node* background, Node* doodle) {
     if (!background) return;
-    parent()->add(backgroundLayer, -1);
-    pictureNode = contentLayer->add(background);
-    pictureNode->setPosition(kDesignSize.center());
+    parent()->add(backgroundLayer);
+    parent()->add(contentLayer);
     if (!doodle) return;
     doodleNode = contentLayer->add(doodle, kDoodleZ);
-    doodleNode->setPosition(pictureNode->position());
+    doodleNode->setPosition(contentLayer->fromWindow(glm::trunc(windowSize().at(1, 1)) / 2.0f));
+    doodleNode->setScale(1 / contentLayer->scale());
 }
 
 std::string ResultDisplay::getPicturePath() {
