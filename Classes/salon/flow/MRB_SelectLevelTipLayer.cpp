@@ -8,6 +8,7 @@
 #include "Classes/salon/hand/spa/MRB_HandSpaScene.h"
 #include "Classes/salon/ornament/overview/MRB_OranamentAniFootScene.h"
 #include "Classes/salon/ornament/overview/MRB_OranmentFootScene.h"
+#include "Classes/salon/petspa/MRB_AniSpaScene.h"
 #include "Classes/toolkit/ui/Layout.h"
 #include "Classes/toolkit/ui/QBBgLayer.h"
 
@@ -23,7 +24,7 @@ constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
 
     MRB_MicroscopeOperateScene::scene,  // the microscope
 
-    nullptr,  // the pet spa
+    &MRB_AniSpaScene::scene,  // the pet spa
 
     &MRB_OranamentAniFootScene::scene,  // paw decoration
 };

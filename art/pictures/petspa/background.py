@@ -1,0 +1,38 @@
+"""The pet's bathroom: the kitten watches from a tub of foam, above the mat on which its paw is groomed.
+
+A tall screen shows only the middle two thirds, and a wide one loses the top and the bottom.
+"""
+
+from kit import *
+from pictures.handspa.backgrounds import bubbles
+
+from .tools import paw_mark
+
+
+def wall():
+    prints = pattern(128, 128, paw_mark(32, 32, 1.1), paw_mark(96, 96, 1.1), patternTransform="rotate(-12)")
+    return join(rect(0, 0, *SCREEN, linear("#DDF4FF", "#B5E2FB")), rect(0, 0, *SCREEN, prints, opacity=0.6))
+
+
+def mat():
+    loops = pattern(16, 14, line("M2 8Q6 2 10 8", WHITE, 1.6, opacity=0.3))
+    frill = [circle(x, 346, 22) for x in range(0, 641, 40)]
+    return join(group(frill, fill=WHITE, stroke=SKY.pale().outline, stroke_width=3),
+                rect(-10, 346, 660, 630, linear("#A9EEDC", "#6FD6C0"), stroke=MINT.pale(0.3).outline),
+                rect(0, 346, 640, 620, loops),
+                line("M0 366H640", WHITE, 3, stroke_dasharray="10 10", opacity=0.85))
+
+
+def kitten_in_tub():
+    tub = "M-104 40H104Q102 112 56 116H-56Q-102 112-104 40Z"
+    return join(shadow(0, 126, 120, 12), mirrored(path(capsule((-60, 108), (-70, 122), 11, 8), GOLD)),
+                at(0, -22, kitten_head(), scale=0.9), at(6, -84, foam(), scale=0.42),
+                mirrored(at(-76, 24, foam(), scale=0.62)), path(tub, PINK), rect(-114, 32, 228, 20, PEARL, 10),
+                mirrored(ellipse(-34, 38, 17, 14, CREAM, stroke_width=3),
+                         line("M-39 42v8M-29 42v8", CREAM.outline, 2.5)),
+                shine("M-88 64Q-84 92-62 100", 5), paw_mark(0, 84, 1.05))
+
+
+picture("ui_bgt_6.jpg", SCREEN, wall(), at(320, 204, kitten_in_tub(), scale=0.88), mat(),
+        bubbles((186, 250, 0.9), (160, 292, 0.5), (456, 226, 0.7), (482, 276, 1), (52, 470, 0.9),
+                (84, 420, 0.5), (592, 760, 0.9), (44, 740, 0.7), (520, 420, 0.6)))
