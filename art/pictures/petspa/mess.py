@@ -3,7 +3,7 @@
 import random
 
 from kit import *
-from pictures.handspa.arm import MUD, smudge
+from pictures.handspa.arm import MUD
 from pictures.pet.fur import PAW_MIDDLE, PAW_OUTLINE
 
 BURR = Material("#D9E88A", "#9DBB4A", "#718F33", "#4A5E22")
@@ -19,13 +19,26 @@ def on_paw(corner, *art):
     return at(-corner[0], -corner[1], masked(at(PAW_MIDDLE, 0, inside), art))
 
 
+def splash(seed):
+    """A flat splat of mud with droplets flung around it, 120 across."""
+    chance = random.Random(seed)
+    arms = 7
+    rim = [polar(chance.uniform(27, 32) if index % 2 else chance.uniform(40, 54), index * 180 / arms)
+           for index in range(2 * arms)]
+    droplets = [circle(*polar(chance.uniform(48, 58), (index + 0.5) * 360 / arms), chance.uniform(2, 5))
+                for index in range(arms)]
+    return join(group(path(smooth(rim, tension=1.5)), droplets, fill=mix(MUD.light, MUD.base), opacity=0.92),
+                blurred(4, path(blob(20, seed, x=3, y=3), MUD.shade), opacity=0.6),
+                shine("M-19-6Q-17-17-6-19", 3.5, opacity=0.6))
+
+
 def mud():
-    splats = ((212, 232, 1.25), (424, 226, 1.3), (330, 330, 1.55), (222, 400, 1.2), (420, 440, 1.3),
-              (286, 478, 1.05))
-    dust = [path(blob(44 * size, seed, x=x, y=y), MUD.light) for seed, (x, y, size) in enumerate(splats)]
-    tangles = "M176 318l8 20 8-16 9 18M440 318l7 20 9-17 8 16M338 420l6 20 9-16 8 17M302 190l7 16 8-14 8 14"
-    return join(blurred(8, dust, opacity=0.55), line(tangles, MUD.shade, 4),
-                (at(x, y, smudge(seed), scale=size, rotate=seed * 9 - 20)
+    splats = ((206, 226, 1.05), (430, 222, 1.1), (330, 326, 1.25), (222, 400, 1.05), (420, 446, 1.1),
+              (300, 478, 0.8))
+    dust = [path(blob(54 * size, seed, x=x, y=y), MUD.light) for seed, (x, y, size) in enumerate(splats)]
+    tangles = "M172 318l8 20 8-16 9 18M444 290l7 20 9-17 8 16M326 408l6 20 9-16 8 17"
+    return join(blurred(7, dust, opacity=0.3), line(tangles, MUD.shade, 3.5),
+                (at(x, y, splash(seed), scale=size, rotate=seed * 9 - 20)
                  for seed, (x, y, size) in enumerate(splats)))
 
 

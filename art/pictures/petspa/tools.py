@@ -17,7 +17,7 @@ def paw_mark(x, y, size, colour=WHITE):
 def tongs(closed=False):
     """The jaws meet at 0,0, and the rest reaches 190 down."""
     arm = [path("M-2 2Q-34 14-30 62L-14 166H2L-10 62Q-16 26-2 14Z", STEEL),
-           path("M-33 66Q-20 60-7 66L0 140Q-12 146-24 140Z", MINT), shine("M-23 78L-18 116")]
+           path("M-33 66Q-20 60-7 66L0 140Q-12 146-24 140Z", LILAC), shine("M-23 78L-18 116")]
     return join(mirrored(at(0, 166, at(0, -166, arm), rotate=0 if closed else -5)),
                 circle(0, 164, 23, PINK), paw_mark(0, 164, 0.85))
 
@@ -35,8 +35,8 @@ def spray_bottle():
     """The nozzle is at 0,0 and faces left; the bottle's foot is 210 below."""
     body = "M20 52H52V66C82 76 88 100 88 126V188Q88 208 68 208H4Q-16 208-16 188V126C-16 100-10 76 20 66Z"
     return join(path("M14 20Q12 44-4 58Q20 54 28 20Z", GOLD, stroke_width=3), path(body, PEARL),
-                clipped(body, path("M-20 104Q10 92 36 102T92 98V212H-20Z", lit(MINT))),
-                line(body, MINT.outline), rect(-6, -5, 18, 18, GOLD, 4, stroke_width=3),
+                clipped(body, path("M-20 104Q10 92 36 102T92 98V212H-20Z", lit(SKY))),
+                line(body, SKY.outline), rect(-6, -5, 18, 18, GOLD, 4, stroke_width=3),
                 path("M10-7H44Q68-5 70 24H52V40H22V22H10Z", LILAC), rect(15, 38, 42, 18, LILAC, 5),
                 circle(37, 152, 32, WHITE), paw_mark(37, 153, 1.25, PINK.base),
                 shine("M-5 180V126Q-4 98 10 86", 5), shine("M18 1H42"))
@@ -58,10 +58,10 @@ tool("spa_tool_nzzk.png", (170, 200), (0.325, 0.96), tongs(), rotate=-20, scale=
 tool("spa_tool_nzzkc.png", (170, 200), (0.325, 0.96), [at(-6, 28, burr(), scale=0.75), tongs(closed=True)],
      rotate=-20, scale=0.96)
 tool("spa_tool_fz.png", (170, 150), (0.48, 0.48), soap(), scale=1.25)
-tool("spa_tool_pt.png", (150, 210), (0.32, 0.77), shower(), scale=0.88, rotate=48)
+tool("spa_tool_pt.png", (130, 210), (0.35, 0.78), shower(), scale=0.88, rotate=60)
 tool("spa_tool_mj.png", (310, 260), (0.5, 0.52), folded_towel(), scale=2.1)
 tool("spa_tool_nz_1.png", (170, 260), (0.3143, 0.88), claw_brush(), rotate=-12)
-tool("spa_tool_yp.png", (140, 236), (0.26, 0.96), spray_bottle())
+tool("spa_tool_yp.png", (144, 236), (0.32, 0.96), spray_bottle())
 
 # The game shows the front half at 0.84 and the back half at full size.
 tool("spa_tool_zjj_1.png", SCISSORS_SIZE, (0.495, 0.7638),
@@ -76,7 +76,7 @@ for count, art in enumerate(CAPTIONS, start=1):
     picture(f"tsb_dws_{count}.png", (160, 160), at(0, 0, step_icon(art), scale=1.2), centred=True)
 
 # One puff, which hangs about the nozzle: that is where the spray works.
-particle("penwu.plist", "mist.png", texture=[glow(0, 0, 31, colour=MINT.base), sparkles((0, 0, 0.8))],
-         capacity=36, duration=0.4, rate=80, life=0.5, lifeSpread=0.15, angle=150, angleSpread=45, speed=48,
+particle("penwu.plist", "mist.png", texture=[glow(0, 0, 31, colour=LILAC.light), sparkles((0, 0, 0.8))],
+         capacity=50, duration=0.55, rate=80, life=0.5, lifeSpread=0.15, angle=150, angleSpread=45, speed=48,
          speedSpread=22, gravity=(0, -30), startSize=9, startSizeSpread=3, endSize=26,
          startColor=rgba(WHITE), endColor=rgba(WHITE, 0))
