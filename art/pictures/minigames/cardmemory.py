@@ -5,7 +5,9 @@ from kit.motifs import motif
 
 from .common import CHOOSER_SIZE, PAGE_SIZE, backdrop, badge, chooser_picture, how_to_page, pointing_hand
 
-CARD_SIZE = (118, 152)
+CARD_SIZE = (118, 164)
+# A card sits low in its picture, so that the top row clears the target's tab.
+CARD_DROP = 8
 # A deal takes one face from each row, so faces that look alike share a row and never meet.
 FACES = ((("kitten", SKY), ("fox", MINT)), (("puppy", LIME), ("bear", SKY)), (("bunny", PINK), ("unicorn", LILAC)),
          (("panda", GOLD), ("penguin", ORANGE)), (("frog", PINK), ("turtle", GOLD)),
@@ -32,9 +34,13 @@ def back():
                  at(0, -1, heart(), scale=0.46, outline=3), sparkles((-32, -50, 0.45), (32, 45, 0.45)))
 
 
+def on_table(card):
+    return at(0, CARD_DROP, card, scale=0.97)
+
+
 for number, (name, material) in enumerate((one for row in FACES for one in row), start=1):
-    picture(f"MiniGames/CardMemory/p{number}.png", CARD_SIZE, face(name, material), centred=True)
-picture("MiniGames/CardMemory/p19.png", CARD_SIZE, back(), centred=True)
+    picture(f"MiniGames/CardMemory/p{number}.png", CARD_SIZE, on_table(face(name, material)), centred=True)
+picture("MiniGames/CardMemory/p19.png", CARD_SIZE, on_table(back()), centred=True)
 
 _KITTEN, _FROG, _CHICK = face("kitten", SKY), face("frog", PINK), face("chick", LILAC)
 chooser_picture(2, backdrop(CHOOSER_SIZE, GOLD), at(0, -40, back(), scale=0.9),

@@ -29,6 +29,15 @@ def lane(length):
                                                          stroke_width=3))
 
 
+def shelves():
+    """Under the four places for boxes, as seen from the frame. The upper two wait empty at first."""
+    def shelf(left, right, y):
+        return drop_shadow(rect(left, y, right - left, 16, GOLD, 8, stroke_width=3), dy=3, blur=2)
+
+    post = rect(-292, -10, 14, 190, PINK, 7, stroke_width=3)
+    return join(mirrored(post), mirrored(shelf(-304, -128, -20)), shelf(-308, 308, 172))
+
+
 def toy_box():
     """Open at the top, with a blank label a little below its middle."""
     return join(shadow(0, 98, 108, 11), path("M-92-58L-72-92H72L92-58Z", SKY.outline, stroke=SKY.outline),
@@ -44,7 +53,7 @@ def labelled_box(name):
 
 for kind, name in enumerate(THINGS, start=1):
     picture(f"{FOLDER}d{kind}.png", THING_SIZE, thing(name), centred=True)
-picture(FOLDER + "kuang.png", (260, 1060), lane(530), centred=True)
+picture(FOLDER + "kuang.png", (640, 1060), shelves(), lane(530), centred=True)
 picture(FOLDER + "xiangzi.png", (216, 220), toy_box(), centred=True)
 
 chooser_picture(3, backdrop(CHOOSER_SIZE, PINK), at(-58, 62, labelled_box("rocket"), scale=0.52),

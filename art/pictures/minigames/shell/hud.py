@@ -7,24 +7,25 @@ from .pieces import bunting, common, digit_set, knob, pill, plaque
 
 # The strip behind the host's banner, and the frill under it.
 picture(COMMON + "ui_ad.png", (640, 100),
-        rect(2, -20, 636, 124, linear(LILAC.light, "#F6E6FF"), stroke=LILAC.base),
+        rect(0, 0, 640, 100, linear(LILAC.light, "#F6E6FF")),
         at(320, 10, bunting(628, 11, sag=22)))
 picture(COMMON + "ui_add.png", (640, 40),
         (circle(18 + index * 31.8, 14, 15.9, WHITE, stroke=LILAC.base, stroke_width=2.5) for index in range(20)),
-        rect(1, 1, 638, 15, LILAC.base, 7, stroke=LILAC.shade, stroke_width=2),
+        rect(-4, 1, 648, 15, LILAC.base, stroke=LILAC.shade, stroke_width=2),
         line("M18 8.5H624", WHITE, 5, stroke_dasharray="0 15.9"))
 
 # The bar's lower quarter is clear: the target's tab hangs there.
 picture(COMMON + "gamebar1.png", (640, 120),
-        drop_shadow(at(320, 50, plaque(632, 80, LILAC))),
-        rect(18, 25, 604, 54, LILAC.outline, 27, opacity=0.55))
+        drop_shadow(at(320, 50, plaque(632, 68, LILAC))),
+        rect(18, 28, 604, 48, LILAC.outline, 24, opacity=0.55))
 knob(("pause1.png", "pause2.png"), "pause", PINK, size=96)
 common("clock.png", (84, 80), at(2, 0, game_clock()))
-common("sc.png", (80, 80), at(0, -1, star(), at(0, 2, tiny_face(), scale=0.55), scale=0.76, outline=3.5))
+common("sc.png", (80, 80), at(0, -5, star(), at(0, 2, tiny_face(), scale=0.55), scale=0.68, outline=3.5))
 digit_set("time_", (30, 42), GOLD)
-common("targetbar.png", (280, 72),
-       path("M-136-16H136V8Q136 33 110 33H-110Q-136 33-136 8Z", PINK.shade, stroke=PINK.outline, stroke_width=3),
-       at(-106, 8, icon("key", GOLD), scale=0.62), at(106, 8, icon("star", GOLD), scale=0.56))
+# Its height places it and its number: any taller, and it would cover the top row of cards.
+common("targetbar.png", (250, 58),
+       path("M-120-20H120V-2Q120 20 98 20H-98Q-120 20-120-2Z", PINK.outline, stroke=PINK.outline, stroke_width=3),
+       at(-96, -1, icon("key", GOLD), scale=0.56), at(96, -1, icon("star", GOLD), scale=0.5))
 
 # The countdown shows all four on one sprite.
 COUNT_SIZE = (320, 320)

@@ -8,8 +8,8 @@ BOX_SIZE = (310, 380)
 
 
 def curtain():
-    cloth = "M-280-340H-150C-160-200-210-80-252-20C-226 60-226 140-232 216H-280Z"
-    return join(path(cloth, PINK), line("M-190-300Q-206-160-258-40M-236-300Q-240-160-266-50M-256 20V200",
+    cloth = "M-280-340H-150C-160-200-210-80-252-20C-226 60-226 130-232 180H-280Z"
+    return join(path(cloth, PINK), line("M-190-300Q-206-160-258-40M-236-300Q-240-160-266-50M-256 20V166",
                                         PINK.shade, 5, opacity=0.7),
                 rect(-286, -32, 44, 20, GOLD, 10, stroke_width=3))
 
@@ -17,8 +17,8 @@ def curtain():
 def stage():
     opening = dict(x=-275, y=-335, width=550, height=640, radius=27)
     scene = [rect(**opening, fill=radial("#FFFDF0", "#FFE9C4", centre=(0.5, 0.5), radius=0.7)),
-             sunburst(400, GOLD.base), rect(-280, 196, 560, 120, linear(LILAC.light, LILAC.base)),
-             line("M-280 196H280", LILAC.shade, 3), mirrored(curtain()),
+             sunburst(400, GOLD.base), rect(-280, 160, 560, 156, linear(LILAC.light, LILAC.base)),
+             line("M-280 160H280", LILAC.shade, 3), mirrored(curtain()),
              sparkles((-130, -70, 0.9), (140, -40, 0.7), (96, -110, 0.5), (-170, 30, 0.5))]
     return join(at(0, -15, panel(580, 670)), clipped(rect(**opening), scene),
                 rect(**opening, fill="none", stroke=LILAC.outline, stroke_width=3))
