@@ -57,10 +57,11 @@ void MiniGameFindDiffScene::ChangMatrixStyle() {
 
 void MiniGameFindDiffScene::touchesBegan(Touches touches) {
     if (framesUntilNextGrid > 0) return;
-    const Point point = MiniGameUtil::getLocationByTouchesInNode(touches, this);
-    const auto hit =
-        std::ranges::find_if(cells, [point](const Picture* cell) { return cell->box().contains(point); });
-    if (hit != cells.end()) pick(*hit);
+    for (const Touch& touch : touches) {
+        const auto hit = std::ranges::find_if(
+            cells, [&](const Picture* cell) { return cell->boxInWindow().contains(touch.location); });
+        if (hit != cells.end()) return pick(*hit);
+    }
 }
 
 void MiniGameFindDiffScene::pick(const Picture* cell) {

@@ -68,8 +68,11 @@ void MiniGameSortingScene::touchesBegan(Touches touches) {
 }
 
 void MiniGameSortingScene::touchesMoved(Touches touches) {
+    for (const Touch& touch : touches) judge(touch.location.x - swipeStart.x);
+}
+
+void MiniGameSortingScene::judge(float swipe) {
     if (!isPlaying() || verdict != Verdict::none || swipeDone) return;
-    const float swipe = touches.front().location.x - swipeStart.x;
     if (std::abs(swipe) <= kShortestSwipe || swipeStart.x >= kSwipesStartLeftOf) return;
 
     const bool right = SortDealer::isOnTheRight(queue.front()->boxIndex) == (swipe > 0);

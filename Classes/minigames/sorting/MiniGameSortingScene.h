@@ -31,6 +31,7 @@ private:
     void SortInitOneActor(int slot);
     void addBoxes();
     void showOpenBoxes();
+    void judge(float swipe);
     void GameTimeUpdate();
     void ChangeSortArray();
     void advanceQueue();
