@@ -22,7 +22,8 @@ def palette():
     board = "M-50 6C-56-26-20-42 12-38C44-34 58-12 52 8C47 24 28 14 22 24C18 34 8 40-12 37C-32 34-47 24-50 6Z"
     spots = zip(((-32, 8), (-27, -15), (-5, -24), (18, -21), (36, -6)), (CHERRY, GOLD, LIME, SKY, LILAC))
     return join(path(board, CREAM), circle(-4, 19, 7, LILAC.base, stroke=CREAM.outline, stroke_width=3),
-                ([circle(x, y, 9, paint, stroke_width=2), gloss(x - 2, y - 3, 4, 3)] for (x, y), paint in spots))
+                ([circle(x, y, 9, paint, stroke_width=2), gloss(x - 2, y - 3, 4, 3)]
+                 for (x, y), paint in spots))
 
 
 def bar():

@@ -47,8 +47,8 @@ def marker_trim():
 
 
 def marker_light():
-    return join(cut_out(rect(-16, -44, 32, 75), glow(0, 37, 19, opacity=0.7)),
-                line("M-17 39l-8 3M17 36l9 1M11 47l5 5", WHITE, 3.5))
+    return join(cut_out(rect(-16, -44, 32, 75), glow(0, 37, 16, opacity=0.7)),
+                line("M-13 36l-5 2M13 34l6 1M8 45l3 3", WHITE, 3.5))
 
 
 def twin_trim():
@@ -77,7 +77,7 @@ def chalk_trim():
 def rainbow_pen():
     bands = (rect(-14, -48 + 16 * index, 28, 17, hue.base) for index, hue in enumerate(RAINBOW))
     return join(clipped(CRAYON, bands), line(CRAYON, EDGE), line("M-13 24H13", EDGE, 2),
-                shine("M-7-38V16", 3.5), at(21, -8, sparkle(GOLD.base), scale=0.45))
+                shine("M-7-38V16", 3.5))
 
 
 def eraser():

@@ -19,14 +19,15 @@ def board(height, top, bottom, banner_y, paper=CREAM):
 
 def width_gauge():
     """The slider's track, which widens as the pen does, and the well in which the width shows."""
-    return join(path(capsule((64, 656), (404, 656), 5, 19), SKY, stroke_width=3), shine("M150 653L398 645", 3),
+    return join(path(capsule((64, 656), (404, 656), 5, 19), SKY, stroke_width=3),
+                shine("M150 653L398 645", 3),
                 circle(490, 656, 35, LILAC.shade, stroke=LILAC.outline),
                 line("M463 645A29 29 0 0 1 517 645", LILAC.outline, 6, opacity=0.3))
 
 
-def segment(width, material, rounded_left=False, rounded_right=False, glyph_room=84):
+def segment(width, material, rounded_left=False, rounded_right=False, height=78):
     """One part of a row of tabs; only the row's two ends are round."""
-    half, top = width / 2 - 1.5, -glyph_room / 2
+    half, top = width / 2 - 1.5, -height / 2
     left, right = (26 if rounded_left else 5), (26 if rounded_right else 5)
     outline = (f"M{left - half} {top}H{half - right}q{right} 0 {right} {right}V{-top - right}"
                f"q0 {right} {-right} {right}H{left - half}q{-left} 0 {-left} {-left}V{top + left}"
@@ -37,7 +38,7 @@ def segment(width, material, rounded_left=False, rounded_right=False, glyph_room
 def segments(prefix, width):
     for name, ends in (("z", (True, False)), ("zj", (False, False)), ("y", (False, True))):
         for suffix, material in (("", TAB), ("d", CHOSEN)):
-            frame(DRAW, f"{prefix}{name}{suffix}.png", (width, 108), segment(width, material, *ends, 78),
+            frame(DRAW, f"{prefix}{name}{suffix}.png", (width, 108), segment(width, material, *ends),
                   centred=True)
 
 
@@ -83,8 +84,8 @@ for index, (side, material, turn) in enumerate(((40, GOLD, -14), (26, MINT, 8), 
     frame(COMMON, f"ui_xx{index}.png", (side, side),
           at(0, 1, star(material), scale=side / 112, rotate=turn, outline=2.5), centred=True)
 
-frame(DRAW, "draw_tan.png", (72, 72), round_button(at(0, 2, path(HEART_SHAPE, WHITE), scale=0.5), PINK, size=72),
-      centred=True)
+frame(DRAW, "draw_tan.png", (72, 72),
+      round_button(at(0, 2, path(HEART_SHAPE, WHITE), scale=0.5), PINK, size=72), centred=True)
 frame(DRAW, "draw_cbd.png", (480, 368), rainbow_card(), centred=True)
 for plain, chosen, size in (("xzd1", "xzd", (80, 100)), ("xkd", "xjd", (124, 92))):
     frame(DRAW, f"draw_{plain}.png", size, key(*size, CELL, radius=16), centred=True)

@@ -1,0 +1,114 @@
+#include "Classes/salon/flow/display/MRB_HandDisplayScene.h"
+#include "Classes/salon/flow/display/MRB_MicroscopeDisplayScene.h"
+#include "tests/draw/Doodling.h"
+#include "tests/support/System.h"
+
+namespace {
+
+constexpr struct {
+    Scene* (*scene)(Node*, RenderTexture*, Node*);
+    const char* save;
+    const char* mail;
+} kDisplays[] = {
+    {MRB_DisplayScene::scene, "ui_save_1.png", "ui_mail_1.png"},
+    {MRB_HandDisplayScene::scene, "ui_button_xc.png", "ui_button_yj.png"},
+    {MRB_MicroscopeDisplayScene::scene, "ui_button_xc.png", "ui_button_yj.png"},
+};
+
+int countOf(const std::vector<Rgba>& pixels, Color color) {
+    return std::ranges::count(pixels, premultiplied(color, 255));
+}
+
+Image saved(Player& child, const char* button, const char* file) {
+    return Image::decode(contentOf(child.tap(button).dataDir() / file)).value();
+}
+
+ON_EVERY_SCREEN(Doodle);
+
+TEST_P(Doodle, StaysOnWhatItWasDrawnOnInTheDisplayAndItsPictures) {
+    for (const auto& display : kDisplays) {
+        Player child{onEmptyStage().on(GetParam())};
+        Node* work = Node::create();
+        std::vector<Node*> spots;
+        for (const Point at : {Point{70, 160}, Point{200, 330}}) {
+            spots.push_back(work->add(ColorLayer::create(kPaper, 255, {5, 5})));
+            spots.back()->setPosition(at);
+        }
+        startDoodling(child.open(display.scene(work, nullptr, nullptr)));
+        for (Node* spot : spots) {
+            ASSERT_THAT(child.pixel(spot), IsColor(kPaper));
+            child.tap(spot);
+        }
+        stopDoodling(child);
+        for (Node* spot : spots) EXPECT_THAT(child.pixel(spot), IsColor(kFirstPencil, 40));
+        for (const Image& picture :
+             {saved(child, display.save, "album/0.png"), saved(child, display.mail, "screen.png")}) {
+            EXPECT_EQ(countOf(picture.pixels, kPaper), 0);
+            for (Node* spot : spots)
+                EXPECT_THAT(Player::pixelOf(picture, child.center(spot)), IsColor(kFirstPencil));
+        }
+    }
+}
+
+TEST_P(Doodle, HasNoBareBandAndLosesNoStrokeAtItsEdges) {
+    for (const auto& display : kDisplays) {
+        Player child{onEmptyStage().on(GetParam())};
+        startDoodling(child.open(display.scene(nullptr, nullptr, nullptr)));
+        EXPECT_EQ(countOf(drawingArea(child), kBlack), 0);
+
+        const float top = windowSize().height - 115;
+        int painted = 0;
+        for (const Point corner : {Point{8, 8}, Point{312, 8}, Point{8, top}, Point{312, top}}) {
+            stopDoodling(child.tap(corner));
+            const int now = countOf(saved(child, display.mail, "screen.png").pixels, kFirstPencil);
+            EXPECT_GT(now, painted + 100) << testing::PrintToString(corner);
+            painted = now;
+            startDoodling(child);
+        }
+    }
+}
+
+TEST_P(Doodle, IsTheSameAfterTenVisitsAPauseAndALostContext) {
+    Player child{doodling().on(GetParam())};
+    stroke(child, {20, 20}, {300, 290});
+    stroke(closePicker(choosePen(take(child, Tool::pen), highlighter)), {300, 30}, {40, 250});
+    const auto drawn = drawingArea(child);
+    ASSERT_GT(countOf(drawn, kFirstPencil), 1000);
+
+    child.pause();
+    child.resume();
+    child.loseContext();
+    EXPECT_TRUE(drawingArea(child) == drawn);
+    for (int visit = 0; visit < 10; ++visit) {
+        stopDoodling(child);
+        if (visit == 5) child.loseContext();
+        startDoodling(child);
+    }
+    EXPECT_TRUE(drawingArea(child) == drawn);
+}
+
+TEST(Leaving, TwiceInOneFrameLeavesOnce) {
+    Player child{showingPaper()};
+    for (const bool withButton : {false, true}) {
+        startDoodling(child).takeEvents();
+        const Point button = child.center("draw_zfh1.png");
+        if (withButton) child.down(button);
+        child.back();
+        withButton ? void(child.up(button)) : child.back();
+        EXPECT_TRUE(child.wait(0.1s).canGrab("ui_draw_button1.png"));
+        EXPECT_EQ(child.timesAsked("endFlurryTimedEvent(DrawScene)"), 1);
+    }
+}
+
+TEST(Leaving, TheBackKeyClosesAPickerFirst) {
+    for (const Tool tool : {Tool::pen, Tool::stamp}) {
+        Player child{doodling()};
+        take(child, tool).back();
+        EXPECT_FALSE(child.wait(0.5s).sees("draw_gbbtn.png"));
+        EXPECT_TRUE(child.findClass("DrawScene"));
+        child.back();
+        EXPECT_TRUE(child.wait(0.1s).findClass("MRB_DisplayScene"));
+    }
+}
+
+}  // namespace
