@@ -30,7 +30,7 @@ TEST_P(Doodle, StaysOnWhatItWasDrawnOnInTheDisplayAndItsPictures) {
         Player child{onEmptyStage().on(GetParam())};
         Node* work = Node::create();
         std::vector<Node*> spots;
-        for (const Point at : {Point{70, 160}, Point{200, 330}}) {
+        for (const Point& at : {Point{70, 160}, Point{200, 330}}) {
             spots.push_back(work->add(ColorLayer::create(kPaper, 255, {5, 5})));
             spots.back()->setPosition(at);
         }
@@ -58,7 +58,7 @@ TEST_P(Doodle, HasNoBareBandAndLosesNoStrokeAtItsEdges) {
 
         const float top = windowSize().height - 115;
         int painted = 0;
-        for (const Point corner : {Point{8, 8}, Point{312, 8}, Point{8, top}, Point{312, top}}) {
+        for (const Point& corner : {Point{8, 8}, Point{312, 8}, Point{8, top}, Point{312, top}}) {
             stopDoodling(child.tap(corner));
             const int now = countOf(saved(child, display.mail, "screen.png").pixels, kFirstPencil);
             EXPECT_GT(now, painted + 100) << testing::PrintToString(corner);
