@@ -70,12 +70,16 @@ void DrawPenCanvas::setBrush(Brush* newBrush) {
 }
 
 void DrawPenCanvas::touchesBegan(Touches touches) {
+    lastFinger = touches.front().id;
     touchBeganAtPoint(touches.front().location);
 }
 
 void DrawPenCanvas::touchesMoved(Touches touches) {
     if (brush->getBrushType() == kStamp) return;
-    touchMovedAtPoint(lastPoint.value_or(touches.front().previous), touches.front().location);
+    const Touch& touch = touches.front();
+    // A second finger draws a line of its own, or the two would scribble to and fro between them.
+    if (std::exchange(lastFinger, touch.id) != touch.id) lastPoint.reset();
+    touchMovedAtPoint(lastPoint.value_or(touch.previous), touch.location);
 }
 
 void DrawPenCanvas::touchesEnded(Touches) {

@@ -36,6 +36,7 @@ private:
     /// Holds the inner line while the finger is down, or the next outer dab would cover it.
     Ref<RenderTexture> auxRenderTexture;
     std::optional<Point> lastPoint;
+    int lastFinger = 0;
 };
 
 }  // namespace PalvokDraw

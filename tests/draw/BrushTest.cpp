@@ -99,6 +99,14 @@ TEST_P(Brushes, TheEraserTakesOffOldAndNewStrokesButNotThePicture) {
     EXPECT_THAT(child.pixel(Point{100, 210}), IsColor(kWhite));
 }
 
+TEST(Painting, TwoFingersDrawTwoLinesAndNothingBetweenThem) {
+    Player child{doodling()};
+    child.down(Point{50, 100}, 0).down(Point{50, 200}, 1);
+    for (float x = 60; x <= 150; x += 10) child.move(Point{x, 100}, 0).move(Point{x, 200}, 1);
+    for (const float y : {100, 200}) EXPECT_THAT(child.pixel(Point{105, y}), IsColor(kFirstPencil));
+    EXPECT_THAT(child.pixel(Point{105, 150}), IsColor(kPaper));
+}
+
 TEST(Painting, MakesNoObjectsAndOneDrawCallForEachDabSprite) {
     Player child{doodling()};
     closePicker(choosePen(take(child, Tool::pen), highlighter)).down(Point{10, 10});

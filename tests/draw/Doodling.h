@@ -48,7 +48,8 @@ inline Player& choosePen(Player& child, Pen pen) {
 
 inline Button* cell(Player& child, int index) {
     for (Button* button : child.all<Button>()) {
-        if (button->tag() == kFirstCellTag + index) return button;
+        const bool isSegment = button->imageName().starts_with("draw_ui");
+        if (button->tag() == kFirstCellTag + index && !isSegment) return button;
     }
     throw std::runtime_error("no such cell");
 }

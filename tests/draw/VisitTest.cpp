@@ -44,8 +44,10 @@ TEST_P(Doodle, StaysOnWhatItWasDrawnOnInTheDisplayAndItsPictures) {
         for (const Image& picture :
              {saved(child, display.save, "album/0.png"), saved(child, display.mail, "screen.png")}) {
             EXPECT_EQ(countOf(picture.pixels, kPaper), 0);
-            for (Node* spot : spots)
-                EXPECT_THAT(Player::pixelOf(picture, child.center(spot)), IsColor(kFirstPencil));
+            for (Node* spot : spots) {
+                const glm::ivec2 pixel = child.center(spot) * kPixelsPerPoint;
+                EXPECT_THAT(picture.at(pixel.x, picture.height - 1 - pixel.y), IsColor(kFirstPencil));
+            }
         }
     }
 }

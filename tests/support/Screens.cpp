@@ -1,5 +1,6 @@
 #include "tests/support/Screens.h"
 
+#include "Classes/draw/DrawScene.h"
 #include "Classes/frame/GameSharedService.h"
 #include "Classes/minigames/shell/GameList.h"
 #include "Classes/minigames/shell/MiniGameMainPage.h"
@@ -76,6 +77,14 @@ Scene* handSpaDisplay() {
     return MRB_DisplayScene::scene(host::bestNodeShowing("body_body_1.png")->parent(), nullptr, nullptr);
 }
 
+Scene* doodleScreen() {
+    ResultDisplay* display = nullptr;
+    stage().forEachNode([&](Node& node) {
+        if (!display) display = dynamic_cast<ResultDisplay*>(&node);
+    });
+    return PalvokDraw::DrawScene::scene(display);
+}
+
 void inHandSpa(Player& child) {
     child.open(MRB_HandSpaScene::scene());
 }
@@ -99,6 +108,12 @@ const std::vector<Screen>& allScreens() {
          },
          true},
         {"Display", handSpaDisplay, {}, inHandSpa},
+        {"Doodle", doodleScreen, scribble(),
+         [](Player& child) {
+             inHandSpa(child);
+             child.open(handSpaDisplay());
+         },
+         true},
         {"Chooser", [] { return MiniGameMainPage::scene(4, false); }, scribble(), {}, true},
         {"HowToPlay", [] { return MiniGameReminder::scene(1); }, {}, withGamePicked(1), true},
         miniGame("OddPictureOut", 1),

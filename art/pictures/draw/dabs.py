@@ -35,5 +35,5 @@ for index, (side, dab) in enumerate(DABS, 1):
     picture(f"{FOLDER}/brush/pen_brush_{index}.png", (side, side), dab, centred=True)
 
 for index, name in enumerate(STAMP_MOTIFS, 1):
-    frame(STAMPS, f"stamp_{index}.png", (144, 144), at(0, -2, sticker(motif(name, 118), edge=5)),
+    frame(STAMPS, f"stamp_{index}.png", (168, 168), at(0, -2, sticker(motif(name, 142), edge=5)),
           centred=True)

@@ -47,7 +47,7 @@ def marker_trim():
 
 
 def marker_light():
-    return join(cut_out(rect(-16, -44, 32, 75), glow(0, 37, 16, opacity=0.7)),
+    return join(cut_out(rect(-16, -44, 32, 75), glow(0, 37, 16, opacity=0.4)),
                 line("M-13 36l-5 2M13 34l6 1M8 45l3 3", WHITE, 3.5))
 
 
