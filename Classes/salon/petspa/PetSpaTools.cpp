@@ -112,7 +112,11 @@ void MRB_AniSpaScene::bakeDirt() {
     flattened->setPosition(kDesignSize.center());
     flattened->paint({bodyBaseSprite, bodyTopSprite, bubblesSprite, dirtTexture});
     dirtTexture->clear();
-    dirtTexture->paint({flattened});
+
+    // Drawn over itself at every release, the paw's soft edge would turn jagged unless it is trimmed again.
+    bodyBaseSprite->setBlend(kBlendMask);
+    dirtTexture->paint({flattened, bodyBaseSprite});
+    bodyBaseSprite->setBlend(kBlendNormal);
 }
 
 void MRB_AniSpaScene::dropsAppears() {

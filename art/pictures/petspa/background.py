@@ -27,12 +27,14 @@ def kitten_in_tub():
     tub = "M-104 40H104Q102 112 56 116H-56Q-102 112-104 40Z"
     return join(shadow(0, 126, 120, 12), mirrored(path(capsule((-60, 108), (-70, 122), 11, 8), GOLD)),
                 at(0, -22, kitten_head(), scale=0.9), at(6, -84, foam(), scale=0.42),
-                mirrored(at(-76, 24, foam(), scale=0.62)), path(tub, PINK), rect(-114, 32, 228, 20, PEARL, 10),
+                mirrored(at(-76, 24, foam(), scale=0.62)),
+                path(tub, PINK), rect(-114, 32, 228, 20, PEARL, 10),
                 mirrored(ellipse(-34, 38, 17, 14, CREAM, stroke_width=3),
                          line("M-39 42v8M-29 42v8", CREAM.outline, 2.5)),
                 shine("M-88 64Q-84 92-62 100", 5), paw_mark(0, 84, 1.05))
 
 
-picture("ui_bgt_6.jpg", SCREEN, wall(), at(320, 204, kitten_in_tub(), scale=0.88), mat(),
+picture("ui_bgt_6.jpg", SCREEN, wall(), mat(), at(320, 238, kitten_in_tub(), scale=0.82),
         bubbles((186, 250, 0.9), (160, 292, 0.5), (456, 226, 0.7), (482, 276, 1), (52, 470, 0.9),
-                (84, 420, 0.5), (592, 760, 0.9), (44, 740, 0.7), (520, 420, 0.6)))
+                (84, 420, 0.5), (592, 760, 0.9), (44, 740, 0.7), (520, 420, 0.6), (306, 404, 0.7),
+                (338, 432, 0.4), (134, 424, 0.7)))

@@ -23,11 +23,11 @@ def splash(seed):
     """A flat splat of mud with droplets flung around it, 120 across."""
     chance = random.Random(seed)
     arms = 7
-    rim = [polar(chance.uniform(27, 32) if index % 2 else chance.uniform(40, 54), index * 180 / arms)
-           for index in range(2 * arms)]
+    runs = [path(capsule((0, 0), polar(chance.uniform(26, 44), index * 360 / arms + chance.uniform(-14, 14)),
+                         17, chance.uniform(7, 13))) for index in range(arms)]
     droplets = [circle(*polar(chance.uniform(48, 58), (index + 0.5) * 360 / arms), chance.uniform(2, 5))
                 for index in range(arms)]
-    return join(group(path(smooth(rim, tension=1.5)), droplets, fill=mix(MUD.light, MUD.base), opacity=0.92),
+    return join(group(path(blob(33, seed)), runs, droplets, fill=mix(MUD.light, MUD.base), opacity=0.92),
                 blurred(4, path(blob(20, seed, x=3, y=3), MUD.shade), opacity=0.6),
                 shine("M-19-6Q-17-17-6-19", 3.5, opacity=0.6))
 
