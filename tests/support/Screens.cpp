@@ -15,6 +15,8 @@
 #include "Classes/salon/hand/microscope/MRB_MicroscopeTestScene.h"
 #include "Classes/salon/hand/spa/MRB_BeautyNailScene.h"
 #include "Classes/salon/hand/spa/MRB_HandSpaScene.h"
+#include "Classes/salon/petspa/MRB_AniSpaScene.h"
+#include "Classes/salon/petspa/MRB_BeautyAniNailScene.h"
 
 using host::Player;
 using Play = std::function<void(Player&, int)>;
@@ -107,6 +109,10 @@ const std::vector<Screen>& allScreens() {
              shared().selectedFingertip = 0;
          },
          true},
+        {"PetSpa", MRB_AniSpaScene::scene, scribble("spa_tool_fz.png"),
+         [](Player&) { shared().aniSpaStep = 2; }},
+        {"ClawClipping", MRB_BeautyAniNailScene::scene, scribble("spa_tool_zjj_1.png"),
+         withNailFrom(MRB_AniSpaScene::scene)},
         {"Display", handSpaDisplay, {}, inHandSpa},
         {"Doodle", doodleScreen, scribble(),
          [](Player& child) {
