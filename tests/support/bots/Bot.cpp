@@ -25,6 +25,16 @@ std::optional<Sight> View::first(const char* pattern) const {
     return matches.empty() ? std::nullopt : std::optional{matches.front()};
 }
 
+std::optional<Point> View::stepTo(const Sight& later) const {
+    constexpr float kLongestStep = 12;
+    std::optional<Point> shortest;
+    for (const Sight& sight : all(later.picture.c_str())) {
+        const Point step = later.center() - sight.center();
+        if (glm::length(step) < (shortest ? glm::length(*shortest) : kLongestStep)) shortest = step;
+    }
+    return shortest;
+}
+
 View Reaction::look() {
     views.push_back(View::ofScreen());
     if (views.size() <= kReactionFrames) return {};

@@ -25,6 +25,8 @@ struct View {
     /// The pictures whose names match a pattern in which `*` stands for anything and `[0-9]` for a digit.
     std::vector<Sight> all(const char* pattern) const;
     std::optional<Sight> first(const char* pattern) const;
+    /// How far a picture of the next frame has moved since this one. Nothing if it has only just appeared.
+    std::optional<Point> stepTo(const Sight& later) const;
 };
 
 /// The delay between seeing and acting.

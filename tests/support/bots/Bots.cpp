@@ -24,6 +24,9 @@ std::unique_ptr<Bot> botFor(int game) {
         case 1: return oddPictureBot();
         case 2: return cardMemoryBot();
         case 3: return sortingBot();
+        case 5: return jumpBot();
+        case 6: return birdFlyBot();
+        case 8: return breakOutBot();
         default: throw std::out_of_range(fmt::format("no bot plays game {}", game));
     }
 }
