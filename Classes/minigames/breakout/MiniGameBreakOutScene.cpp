@@ -88,7 +88,8 @@ void MiniGameBreakOutScene::addWalls() {
 }
 
 void MiniGameBreakOutScene::touchesBegan(Touches touches) {
-    if (isPlaying() && rocket && touches.front().location.y > 0.3f * kDesign.height) rocket->active = true;
+    const auto isHigh = [](const Touch& touch) { return touch.location.y > 0.3f * kDesign.height; };
+    if (isPlaying() && rocket && std::ranges::any_of(touches, isHigh)) rocket->active = true;
 }
 
 void MiniGameBreakOutScene::touchesMoved(Touches touches) {

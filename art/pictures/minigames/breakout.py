@@ -1,26 +1,28 @@
-"""Brick breaker: a wall of sweets under the night sky, the paddle, its gifts, the chooser picture and how to play."""
+"""Brick breaker: a wall of sweets under the night sky, the paddle, its gifts, and the shell's pictures."""
 
 import random
 
 from kit import *
-from kit.motifs import motif
 
 from .common import CHOOSER_SIZE, PAGE_SIZE, arrow, chooser_picture, how_to_page, pointing_hand
 
 FOLDER = "MiniGames/BreakOut/"
 # Twelve bricks and two walls, which are shown twice as thick, just fill the screen's 640.
-BRICK_SIZE = (48, 24)
+# A lower brick would leave the top row half under the game bar.
+BRICK_SIZE = (48, 28)
 WALL_SIZE = (640, 16)
 PADDLE_SIZE = (200, 36)
-BRICKS = ((PINK, at(0, 0, path(HEART_SHAPE, WHITE), scale=0.13)), (GOLD, at(0, 0, path(STAR_SHAPE, WHITE), scale=0.14)),
-          (MINT, mirrored(circle(-6, 0, 3, WHITE))), (SKY, line("M-10 1q5-6 10 0t10 0", WHITE, 2.5)),
+BRICKS = ((PINK, at(0, 0, path(HEART_SHAPE, WHITE), scale=0.16)),
+          (GOLD, at(0, 0, path(STAR_SHAPE, WHITE), scale=0.17)),
+          (MINT, mirrored(circle(-6, 0, 3.5, WHITE))),
+          (SKY, line("M-10 1q5-6 10 0t10 0", WHITE, 2.5)),
           (ORANGE, path("M0-6L7 0 0 6-7 0Z", WHITE)))
 
 
 def brick(kind):
     material, mark = BRICKS[kind]
-    return join(rect(-22.5, -10.5, 45, 21, material, 6, stroke_width=2.5), group(mark, opacity=0.85),
-                shine("M-18 0V-3Q-18-6-13-6", 2))
+    return join(rect(-22.5, -12.5, 45, 25, material, 6, stroke_width=2.5), group(mark, opacity=0.85),
+                shine("M-18-1V-4Q-18-8-13-8", 2))
 
 
 def paddle():
@@ -31,7 +33,9 @@ def paddle():
 
 
 def ball():
-    return join(circle(0, 0, 14, GOLD, stroke_width=3), gloss(-5, -5, 4.5, 3, -35))
+    """Its white rim picks it out against the sky and against bricks of its own colour."""
+    return join(circle(0, 0, 15.5, WHITE), circle(0, 0, 12, GOLD, stroke_width=2.5),
+                gloss(-4, -4, 4.5, 3, -35))
 
 
 def gift(material, *content):
@@ -42,7 +46,8 @@ def rocket():
     return join(path("M-9 24Q0 60 9 24Z", ORANGE, stroke_width=2.5),
                 mirrored(path("M-13 2L-27 22V32L-11 24Z", CHERRY, stroke_width=3)),
                 path("M0-42C20-22 18 10 12 26H-12C-18 10-20-22 0-42Z", PEARL, stroke_width=3),
-                path("M0-42Q9-33 12-22H-12Q-9-33 0-42Z", CHERRY, stroke_width=3), circle(0, -4, 8, SKY, stroke_width=3))
+                path("M0-42Q9-33 12-22H-12Q-9-33 0-42Z", CHERRY, stroke_width=3),
+                circle(0, -4, 8, SKY, stroke_width=3))
 
 
 def night(size, stars):
@@ -50,11 +55,35 @@ def night(size, stars):
     dice = random.Random(8)
     twinkles = (at(dice.uniform(-0.5, 0.5) * width, dice.uniform(-0.5, 0.5) * height, sparkle(),
                    scale=dice.uniform(0.2, 0.5), opacity=dice.uniform(0.25, 0.6)) for _ in range(stars))
-    return join(rect(-width / 2, -height / 2, width, height, linear("#43308A", "#7455C8", "#C08BE6")), twinkles)
+    return join(rect(-width / 2, -height / 2, width, height, linear("#43308A", "#7455C8", "#C08BE6")),
+                twinkles)
+
+
+def crescent():
+    """A moon too pale to be taken for the ball."""
+    return join((circle(0, 0, radius, WHITE, opacity=0.06) for radius in (84, 64)),
+                path("M4-46A46 46 0 1 0 44 22C4 34-22-14 4-46Z", LILAC.light, opacity=0.6))
+
+
+def castle():
+    """A skyline with lit windows, standing on y = 0. It is kept dim, so that it never hides the ball."""
+    stone, roof = "#7F5BCB", "#5C40A8"
+
+    def tower(x, width, height):
+        half, tip = width / 2, -height - 1.2 * width
+        return join(rect(x - half, -height, width, height, stone),
+                    path(rounded([(x - half - 9, 4 - height), (x, tip), (x + half + 9, 4 - height)], 5),
+                         roof),
+                    path(f"M{x} {tip + 10}v-26l20 7-20 7", roof, stroke=roof, stroke_width=3),
+                    rect(x - 6, 20 - height, 12, 22, CREAM.base, 6, opacity=0.75))
+
+    battlements = (rect(x, -132, 14, 16, stone, 2) for x in range(-127, 120, 24))
+    return join(rect(-140, -120, 280, 120, stone), battlements, tower(0, 66, 230),
+                mirrored(tower(-72, 44, 180), tower(-150, 50, 140)), rect(-24, -96, 48, 110, roof, 24))
 
 
 def wall_of(rows):
-    return join(at((column - (len(row) - 1) / 2) * 48, index * 24, brick(int(kind)))
+    return join(at((column - (len(row) - 1) / 2) * 48, index * BRICK_SIZE[1], brick(int(kind)))
                 for index, row in enumerate(rows) for column, kind in enumerate(row) if kind != ".")
 
 
@@ -71,16 +100,19 @@ picture(FOLDER + "tiao.png", WALL_SIZE, rect(0, 0, *WALL_SIZE, LILAC.outline),
 picture(FOLDER + "daoju1.png", (64, 64), ROCKET_GIFT, centred=True)
 picture(FOLDER + "daoju2.png", (64, 92), rocket(), centred=True)
 picture(FOLDER + "daoju3.png", (64, 64), EXTRA_BALL, centred=True)
-picture(FOLDER + "bj.png", SCREEN, night(SCREEN, 70), at(120, 200, motif("moon", 130)),
-        group(at(-190, 440, cloud(), scale=2), at(30, 470, cloud(), scale=1.8), at(230, 440, cloud(), scale=2, flip=True),
-              opacity=0.3), centred=True)
+picture(FOLDER + "bj.png", SCREEN, night(SCREEN, 90), at(-130, 30, crescent()),
+        at(0, 480, castle()),
+        group(mirrored(at(-210, 440, cloud(), scale=2)), at(0, 470, cloud(), scale=1.8), opacity=0.35),
+        centred=True)
 
-chooser_picture(8, night(CHOOSER_SIZE, 14), at(0, -92, wall_of(("01234", "1234.", "23.01", "3...2")), scale=1.1),
-                line("M-16 76L22 22", WHITE, 6, opacity=0.5, stroke_dasharray="1 12"), at(30, 10, ball(), scale=1.3),
-                at(-14, 92, paddle(), scale=0.75))
-how_to_page(8, night(PAGE_SIZE, 36), at(0, -250, wall_of(("012340123", "123401234", "23401.340", "3401...01")), scale=1.1),
+chooser_picture(8, night(CHOOSER_SIZE, 14), at(0, -98, wall_of(("01234", "1234.", "23.01", "3...2"))),
+                line("M-16 76L22 22", WHITE, 6, opacity=0.5, stroke_dasharray="1 12"),
+                at(28, 16, ball(), scale=1.3), at(-14, 92, paddle(), scale=0.75))
+how_to_page(8, night(PAGE_SIZE, 36),
+            at(0, -262, wall_of(("012340123", "123401234", "23401.340", "3401...01")), scale=1.1),
             line("M-130-60L-30 110L50-140", WHITE, 7, opacity=0.7, stroke_dasharray="1 16"),
-            at(54, -152, ball(), scale=1.3), sparkles((54, -200, 1.2), (96, -172, 0.7)),
+            at(52, -146, ball(), scale=1.3), sparkles((54, -200, 1.2), (96, -172, 0.7)),
             at(-170, 10, EXTRA_BALL), at(160, -30, ROCKET_GIFT), at(-30, 140, paddle()),
-            arrow([(-80, 210), (-130, 210), (-190, 210)], LIME), arrow([(70, 210), (120, 210), (180, 210)], LIME),
+            arrow([(-80, 210), (-130, 210), (-190, 210)], LIME),
+            arrow([(70, 210), (120, 210), (180, 210)], LIME),
             at(-26, 184, pointing_hand(), scale=0.75))

@@ -14,10 +14,10 @@ picture(COMMON + "ui_add.png", (640, 40),
         rect(-4, 1, 648, 15, LILAC.base, stroke=LILAC.shade, stroke_width=2),
         line("M18 8.5H624", WHITE, 5, stroke_dasharray="0 15.9"))
 
-# The bar's lower quarter is clear: the target's tab hangs there.
+# The bar's lower quarter is clear: the target's tab hangs there, and the top row of bricks shows through.
 picture(COMMON + "gamebar1.png", (640, 120),
-        drop_shadow(at(320, 50, plaque(632, 68, LILAC))),
-        rect(18, 28, 604, 48, LILAC.outline, 24, opacity=0.55))
+        drop_shadow(at(320, 48, plaque(632, 62, LILAC))),
+        rect(18, 28, 604, 44, LILAC.outline, 22, opacity=0.55))
 knob(("pause1.png", "pause2.png"), "pause", PINK, size=96)
 common("clock.png", (84, 80), at(2, 0, game_clock()))
 common("sc.png", (80, 80), at(0, -5, star(), at(0, 2, tiny_face(), scale=0.55), scale=0.68, outline=3.5))

@@ -1,0 +1,101 @@
+// The brick breaker: its walls, the paddle, the gifts and the rocket.
+#include "Classes/minigames/breakout/BrickWalls.h"
+#include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
+#include "tests/minigames/Arcade.h"
+
+namespace {
+
+constexpr int kBreakOut = 8;
+constexpr const char* kBallGift = "MiniGames/BreakOut/daoju3.png";
+constexpr const char* kRocketGift = "MiniGames/BreakOut/daoju1.png";
+constexpr const char* kRocket = "MiniGames/BreakOut/daoju2.png";
+
+/// Lets time pass with the balls held where they meet nothing.
+void waitWithBallsHeld(Player& child, int frames) {
+    while (frames-- > 0) {
+        for (Ball* ball : child.all<Ball>()) ball->setPosition({160, 100});
+        child.tick();
+    }
+}
+
+/// Knocks out the lowest bricks until the gift drops. False if the wall is nearly gone first.
+bool knockOut(Player& child, const char* gift) {
+    while (!child.sees(gift) && child.all<Brick>().size() > 10) {
+        child.find<Ball>()->setPosition(child.all<Brick>().back()->position());
+        child.tick();
+    }
+    return child.sees(gift);
+}
+
+void catchGift(Player& child, const char* gift) {
+    child.get(gift)->setPosition(child.find<Plate>()->position() + Point{0, 15});
+    waitWithBallsHeld(child, 1);
+}
+
+TEST(BreakOut, TheWallsAreWhole) {
+    constexpr int kBricks[kWallCount] = {114, 114, 109};
+    for (int layout = 0; layout < kWallCount; ++layout) {
+        int bricks = 0;
+        for (const std::string_view row : wallRows(layout)) {
+            EXPECT_THAT(std::string{row}, testing::MatchesRegex("[1-5.]{12}"));
+            bricks += kWallColumns - std::ranges::count(row, '.');
+        }
+        EXPECT_EQ(bricks, kBricks[layout]);
+    }
+}
+
+TEST(BreakOut, ThePaddleFollowsADragAnywhereAsFarAsTheWall) {
+    Player child{playing(kBreakOut)};
+    const Plate* paddle = child.find<Plate>();
+    child.down(Point{20, 250}).move(Point{50, 200});
+    EXPECT_EQ(paddle->x(), 190);
+    child.move(Point{310, 200});
+    EXPECT_EQ(paddle->box().right(), 304);
+}
+
+TEST(BreakOut, ABallThatMeetsThePaddlesSideIsLost) {
+    Player child{playing(kBreakOut)};
+    const Plate* paddle = child.find<Plate>();
+    child.find<Ball>()->setPosition({paddle->box().right(), paddle->y()});
+    child.tick(3);
+    EXPECT_TRUE(child.find<MiniGameGameOver>());
+}
+
+TEST(BreakOut, ACaughtGiftAddsABallAndAMissedOneIsTheLast) {
+    Player child{playing(kBreakOut)};
+    ASSERT_TRUE(knockOut(child, kBallGift));
+    catchGift(child, kBallGift);
+    EXPECT_EQ(child.all<Ball>().size(), 2);
+    child.all<Ball>().back()->setY(-50);
+
+    ASSERT_TRUE(knockOut(child, kBallGift));
+    child.get(kBallGift)->setY(-50);
+    EXPECT_FALSE(knockOut(child, kBallGift));
+    EXPECT_FALSE(child.find<MiniGameGameOver>()) << "one ball is still in play";
+}
+
+TEST(BreakOut, TheRocketRidesThePaddleUntilAHighTapAndClearsItsColumn) {
+    Player child{playing(kBreakOut)};
+    ASSERT_TRUE(knockOut(child, kRocketGift));
+    catchGift(child, kRocketGift);
+    const Point armedAt = child.at(kRocket);
+    child.down(Point{100, 140}).move(Point{130, 140}).up(Point{130, 140});
+    waitWithBallsHeld(child, 5);
+    const Rect rocket = child.box(kRocket);
+    EXPECT_EQ(child.at(kRocket), armedAt + Point(30, 0));
+
+    const auto inColumn = [&] {
+        return std::ranges::count_if(child.all<Brick>(), [&](const Brick* brick) {
+            return brick->box().meets({rocket.x, 0, rocket.width, 480});
+        });
+    };
+    const auto expected = hudScore(child) + inColumn();
+    ASSERT_GT(inColumn(), 0);
+    child.tap(Point{100, 150});
+    waitWithBallsHeld(child, 240);
+    EXPECT_EQ(inColumn(), 0);
+    EXPECT_EQ(hudScore(child), expected);
+    EXPECT_FALSE(child.find(kRocket));
+}
+
+}  // namespace
