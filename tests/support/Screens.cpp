@@ -125,6 +125,8 @@ const std::vector<Screen>& allScreens() {
         miniGame("OddPictureOut", 1),
         miniGame("CardMemory", 2),
         miniGame("Sorting", 3),
+        miniGame("WhackAMole", 4),
+        miniGame("Fishing", 7),
         miniGame("Jumper", 5, 0.5s),
         miniGame("BirdFlight", 6, 0.5s),
         miniGame("BrickBreaker", 8, 0.1s),
