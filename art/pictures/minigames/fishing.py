@@ -13,15 +13,13 @@ SCHOOL = ((striped_fish, ORANGE), (puffer_fish, GOLD), (angel_fish, PINK), (long
           (striped_fish, LILAC), (puffer_fish, MINT), (angel_fish, GOLD), (long_fish, PINK), (veil_fish, LILAC),
           (striped_fish, CHERRY), (puffer_fish, PINK), (angel_fish, LIME), (long_fish, ORANGE), (veil_fish, ORANGE),
           (striped_fish, LIME))
+FACING_RIGHT = (striped_fish, angel_fish, veil_fish, long_fish)
 
 
 def fish(index, width):
     """Facing left."""
     kind, material = SCHOOL[index]
     return at(0, 0, kind(material), scale=width / 200, flip=kind in FACING_RIGHT, outline=3)
-
-
-FACING_RIGHT = (striped_fish, angel_fish, veil_fish)
 
 
 def clock_fish(kind, frame_number):
@@ -44,7 +42,7 @@ def boat():
     """In the pixels of BOAT_SIZE."""
     hull = "M44 82H246Q236 118 206 118H84Q54 118 44 82Z"
     return join(tube("M116 76Q70 16 6 20", GOLD, 4, outline=2.5), rect(132, 58, 46, 34, GOLD, 14, stroke_width=3),
-                tube("M138 70L118 74", TAN, 9, outline=2.5), at(155, 37, boy_head(), scale=0.36, outline=2.5),
+                tube("M138 70L118 74", TAN, 9, outline=2.5), at(155, 41, boy_head(), scale=0.28, outline=2.5),
                 path(hull, CHERRY, stroke_width=3), clipped(path(hull), rect(40, 97, 210, 7, WHITE)),
                 rect(40, 78, 208, 10, CREAM, 5, stroke_width=3), circle(96, 98, 10, "none", stroke=WHITE, stroke_width=7),
                 circle(96, 98, 10, "none", stroke=GOLD.shade, stroke_width=7, stroke_dasharray="7.85"))
