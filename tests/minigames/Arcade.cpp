@@ -35,11 +35,6 @@ std::vector<int> hudNumbers(const Player& child) {
 }  // namespace
 
 Visit atChooser(int key) {
-    // TODO: remove once games 4 to 8 have their chooser pictures.
-    for (int game = 4; game <= 8; ++game) {
-        const std::string cell = shellPicture(fmt::format("game{}.png", game));
-        if (!std::filesystem::exists(host::builtPackage() / cell)) expectMissing(cell);
-    }
     return followedBy(key == kForFun ? forFun() : forKey(key),
                       [](Player& child) { child.waitFor(shellPicture("gbar1.png")); });
 }

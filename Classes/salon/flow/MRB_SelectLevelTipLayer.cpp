@@ -16,17 +16,12 @@ namespace {
 
 /// The first scene of each level.
 constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
-    &MRB_HandSpaScene::scene,
-
-    &MRB_OranmentFootScene::scene,  // nail decoration
-
-    MRB_HandOperateScene::scene,  // the hand doctor
-
-    MRB_MicroscopeOperateScene::scene,  // the microscope
-
-    &MRB_AniSpaScene::scene,  // the pet spa
-
-    &MRB_OranamentAniFootScene::scene,  // paw decoration
+    MRB_HandSpaScene::scene,
+    MRB_OranmentFootScene::scene,  // nail decoration
+    MRB_HandOperateScene::scene,   // the hand doctor
+    MRB_MicroscopeOperateScene::scene,
+    MRB_AniSpaScene::scene,            // the pet spa
+    MRB_OranamentAniFootScene::scene,  // paw decoration
 };
 
 }  // namespace
@@ -68,8 +63,7 @@ void MRB_SelectLevelTipLayer::clickStart(MenuItem* sender) {
 }
 
 void MRB_SelectLevelTipLayer::goStart() {
-    if (level >= 1 && level <= kLevelCount && kLevelScenes[level - 1])
-        stage().replace(kLevelScenes[level - 1]());
+    if (level >= 1 && level <= kLevelCount) stage().replace(kLevelScenes[level - 1]());
 }
 
 void MRB_SelectLevelTipLayer::goBack() {
