@@ -80,10 +80,6 @@ TEST_P(LevelFive, KeepsAllGroomingFromItsCardToItsDisplayAndStartsAfreshTheNextT
     EXPECT_GT(dirtOnClaw(3, child), 0.2) << "she never cleaned this one";
     const Image groomed = child.screenshot();
 
-    // TODO: remove once games 4 and 7 have their chooser pictures.
-    for (const std::string& cell : {shellPicture("game4.png"), shellPicture("game7.png")}) {
-        if (!std::filesystem::exists(host::builtPackage() / cell)) expectMissing(cell);
-    }
     child.tap(toe(3)).loseContext();
     child.tap(kLeaveCloseUp).tap("ui_gift.png").waitForClass("MiniGameMainPage").loseContext();
     child.tap(shellPicture("x1.png"));
