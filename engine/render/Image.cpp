@@ -14,34 +14,63 @@ namespace {
 
 constexpr long kLargestSide = 8192;
 
-std::optional<Image> decodePng(std::string_view bytes) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp{&png, png_image_free};
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (!Image::isSaneSize(png.width, png.height)) return std::nullopt;
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
+}
 
+/// A PNG whose header has been read.
+struct PngReader : png_image {
+    explicit PngReader(std::string_view bytes) : png_image{.version = PNG_IMAGE_VERSION} {
+        sound = png_image_begin_read_from_memory(this, bytes.data(), bytes.size()) &&
+                bytes.rfind("IEND") != std::string_view::npos && Image::isSaneSize(width, height);
+    }
+    ~PngReader() { png_image_free(this); }
+
+    bool sound;
+};
+
+/// A JPEG whose header has been read.
+struct JpegReader {
+    explicit JpegReader(std::string_view bytes) : data(reinterpret_cast<const unsigned char*>(bytes.data())) {
+        int sampling = 0, colorSpace = 0;
+        sound = tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &sampling,
+                                    &colorSpace) == 0 &&
+                Image::isSaneSize(width, height);
+    }
+
+    std::unique_ptr<void, decltype(&tjDestroy)> decoder{tjInitDecompress(), tjDestroy};
+    const unsigned char* data;
+    int width = 0, height = 0;
+    bool sound;
+};
+
+template <class Reader>
+std::optional<glm::ivec2> sizeFrom(const Reader& reader) {
+    return reader.sound ? std::optional{glm::ivec2{reader.width, reader.height}} : std::nullopt;
+}
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    PngReader png{bytes};
+    if (!png.sound) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
     Image image{static_cast<int>(png.width), static_cast<int>(png.height)};
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
     for (Rgba& pixel : image.pixels) {
-        if (pixel.a != 255) pixel = premultiplied({pixel.r, pixel.g, pixel.b}, pixel.a);
+        if (pixel.a == 0) {
+            pixel = {};
+        } else if (pixel.a != 255) {
+            pixel = premultiplied({pixel.r, pixel.g, pixel.b}, pixel.a);
+        }
     }
     return image;
 }
 
 std::optional<Image> decodeJpeg(std::string_view bytes) {
-    const std::unique_ptr<void, decltype(&tjDestroy)> decoder{tjInitDecompress(), tjDestroy};
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    int width = 0, height = 0, sampling = 0, colorSpace = 0;
-    if (tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &sampling, &colorSpace) !=
-            0 ||
-        !Image::isSaneSize(width, height)) {
-        return std::nullopt;
-    }
-    Image image{width, height};
+    const JpegReader jpeg{bytes};
+    if (!jpeg.sound) return std::nullopt;
+    Image image{jpeg.width, jpeg.height};
     auto* pixels = reinterpret_cast<unsigned char*>(image.pixels.data());
-    if (tjDecompress2(decoder.get(), data, bytes.size(), pixels, width, 0, height, TJPF_RGBA, 0) != 0) {
+    if (tjDecompress2(jpeg.decoder.get(), jpeg.data, bytes.size(), pixels, 0, 0, 0, TJPF_RGBA, 0) != 0) {
         return std::nullopt;
     }
     return image;
@@ -61,7 +90,11 @@ bool Image::isSaneSize(long width, long height) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG") ? decodePng(bytes) : decodeJpeg(bytes);
+    return isPng(bytes) ? decodePng(bytes) : decodeJpeg(bytes);
+}
+
+std::optional<glm::ivec2> Image::measure(std::string_view bytes) {
+    return isPng(bytes) ? sizeFrom(PngReader{bytes}) : sizeFrom(JpegReader{bytes});
 }
 
 std::optional<std::string> Image::encodePng(Alpha alpha) const {

@@ -23,6 +23,8 @@ struct Image {
 
     /// A PNG or a JPEG, told apart by content. Nothing when it is neither, or damaged.
     static std::optional<Image> decode(std::string_view bytes);
+    /// Width and height, at next to no cost. Nothing when the header is damaged or a PNG is cut short.
+    static std::optional<glm::ivec2> measure(std::string_view bytes);
 
     /// Dropping the alpha channel shows the picture over black.
     std::optional<std::string> encodePng(Alpha alpha) const;

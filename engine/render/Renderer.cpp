@@ -66,6 +66,7 @@ void Renderer::draw(Quad quad, Transform toTarget) {
 
     if (texture) {
         if (texture == target.texture || quad.source.empty()) return;
+        texture->awaitDecoding();
         // Paint is copied from one render texture to the next again and again; it must not blur.
         if (target.texture && texture->origin_ == Texture::Origin::painted && isUnscaled(toTarget)) {
             toTarget = translation({roundDownToPixel(toTarget[2].x), roundDownToPixel(toTarget[2].y)});

@@ -11,37 +11,59 @@
 namespace engine {
 namespace {
 
+void reportDamaged(std::string_view file) {
+    logLine("Damaged picture: {}", file);
+}
+
 std::optional<Image> decodeFile(std::string_view file) {
     const auto bytes = files().read(file);
     if (!bytes) return std::nullopt;
     auto image = Image::decode(*bytes);
-    if (!image) logLine("Damaged picture: {}", file);
+    if (!image) reportDamaged(file);
     return image;
 }
 
 }  // namespace
 
+Texture::Surveyed::Surveyed(Image pixels) : image(std::move(pixels)) {
+    opaque = !image.empty() && std::ranges::all_of(image.pixels, [](Rgba pixel) { return pixel.a == 255; });
+    for (int y = 0; y < image.height; ++y) {
+        const Rgba* row = &image.at(0, y);
+        int left = 0;
+        int right = image.width;
+        while (left < right && row[left].a == 0) ++left;
+        while (left < right && row[right - 1].a == 0) --right;
+        inked = enclose(inked, {left / kPixelsPerPoint, y / kPixelsPerPoint, (right - left) / kPixelsPerPoint,
+                                1 / kPixelsPerPoint});
+    }
+}
+
 Texture* Texture::load(std::string_view file) {
-    auto image = decodeFile(file);
-    if (!image) return nullptr;
-    Texture* texture = create(std::move(*image), std::string{file});
-    texture->origin_ = Origin::file;
+    auto bytes = files().read(file);
+    if (!bytes) return nullptr;
+    const auto size = Image::measure(*bytes);
+    if (!size) {
+        reportDamaged(file);
+        return nullptr;
+    }
+    auto* texture = new Texture{Origin::file, std::string{file}, size->x, size->y};
+    texture->decoding_ =
+        std::async([bytes = std::move(*bytes)] { return Surveyed{Image::decode(bytes).value_or(Image{})}; });
     return texture;
 }
 
 Texture* Texture::create(Image image, std::string name) {
-    const int width = image.width;
-    const int height = image.height;
-    return new Texture{Origin::memory, std::move(name), std::move(image), width, height};
+    auto* texture = new Texture{Origin::memory, std::move(name), image.width, image.height};
+    texture->take(Surveyed{std::move(image)});
+    return texture;
 }
 
 Texture* Texture::createTarget(int pixelWidth, int pixelHeight) {
-    return new Texture{Origin::painted, {}, {}, std::max(pixelWidth, 1), std::max(pixelHeight, 1)};
+    return new Texture{Origin::painted, {}, std::max(pixelWidth, 1), std::max(pixelHeight, 1)};
 }
 
-Texture::Texture(Origin origin, std::string name, Image image, int width, int height)
-    : origin_(origin), name_(std::move(name)), image_(std::move(image)), width_(width), height_(height) {
-    if (!image_.empty()) survey();
+Texture::Texture(Origin origin, std::string name, int width, int height)
+    : origin_(origin), name_(std::move(name)), width_(width), height_(height) {
     renderer().textures_.insert(this);
 }
 
@@ -51,17 +73,18 @@ Texture::~Texture() {
     if (handle_) glDeleteTextures(1, &handle_);
 }
 
-void Texture::survey() {
-    opaque_ = std::ranges::all_of(image_.pixels, [](Rgba pixel) { return pixel.a == 255; });
-    for (int y = 0; y < height_; ++y) {
-        const Rgba* row = &image_.at(0, y);
-        int left = 0;
-        int right = width_;
-        while (left < right && row[left].a == 0) ++left;
-        while (left < right && row[right - 1].a == 0) --right;
-        inked_ = enclose(inked_, {left / kPixelsPerPoint, y / kPixelsPerPoint,
-                                  (right - left) / kPixelsPerPoint, 1 / kPixelsPerPoint});
-    }
+void Texture::take(Surveyed content) {
+    image_ = std::move(content.image);
+    opaque_ = content.opaque;
+    inked_ = content.inked;
+}
+
+void Texture::awaitDecoding() {
+    if (!decoding_.valid()) return;
+    take(decoding_.get());
+    if (!image_.empty()) return;
+    reportDamaged(name_);
+    image_ = {width_, height_};
 }
 
 void Texture::setRepeat(bool horizontally, bool vertically) {
@@ -72,6 +95,7 @@ void Texture::setRepeat(bool horizontally, bool vertically) {
 
 Image Texture::readBack() {
     if (origin_ == Origin::painted) return renderer().readBack(*this);
+    awaitDecoding();
     return image_.empty() ? decodeFile(name_).value_or(Image{}) : image_;
 }
 

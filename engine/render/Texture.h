@@ -2,6 +2,7 @@
 // after the GL context was lost.
 #pragma once
 
+#include <future>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -13,6 +14,8 @@ namespace engine {
 class Texture : public Object {
 public:
     /// Null when the file is missing or damaged, which is logged. `pictures()` caches these.
+    /// Only the size is known at once: a scene's pictures are decoded side by side, on other threads, while
+    /// it is built. Damage that only decoding reveals is logged later, and that picture stays clear.
     static Texture* load(std::string_view file);
     static Texture* create(Image image, std::string name = {});
     /// A clear texture to draw into.
@@ -35,11 +38,21 @@ private:
     /// Where the pixels come from when the card has lost them.
     enum class Origin { file, memory, painted };
 
-    Texture(Origin origin, std::string name, Image image, int width, int height);
+    /// Pixels, and what a look at them has found.
+    struct Surveyed {
+        explicit Surveyed(Image pixels);
+
+        Image image;
+        bool opaque;
+        Rect inked;
+    };
+
+    Texture(Origin origin, std::string name, int width, int height);
     ~Texture() override;
 
     bool repeats() const { return repeatsX_ || repeatsY_; }
-    void survey();
+    void take(Surveyed content);
+    void awaitDecoding();
     void upload();
     void bindForSampling(bool minified);
     void bindAsTarget();
@@ -47,6 +60,7 @@ private:
 
     Origin origin_;
     std::string name_;
+    std::future<Surveyed> decoding_;
     Image image_;  // kept only while it is needed for the next upload
     int width_;
     int height_;

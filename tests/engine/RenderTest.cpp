@@ -69,6 +69,17 @@ TEST_F(Rendering, MissingAndDamagedFilesAreLoggedAndSkipped) {
                                  HasSubstr("bad.plist")));
 }
 
+TEST_F(Rendering, DamageDeepInAFileIsLoggedOnceAndNothingIsDrawn) {
+    std::string bytes = *files().read(chessboard({20, 20}));
+    bytes.replace(bytes.find("IDAT") + 4, 8, "scrawled");
+    file("scrawled.png", bytes);
+    scene->add(Sprite::create("scrawled.png"));
+    tick();
+    EXPECT_EQ(pixel({1, 1}), kBackdrop);
+    EXPECT_EQ(pixel({3, 1}), kBackdrop);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("scrawled.png")));
+}
+
 TEST_F(Rendering, OneBrushPaintsAWholeStrokeInOneDrawCall) {
     RenderTexture* paper = canvas();
     Sprite* brush = patch(kRed, {});
