@@ -1,11 +1,14 @@
 // salon-bench: what each screen costs in play, in bare GL frames measured in the same run, and what
-// launch and memory cost beside a bare program's.
+// launch and memory cost beside a bare program's. For the screens that can go on for ever, it compares a
+// frame after ten minutes with one after ten seconds.
 //
 //     salon-bench [SCREEN]
 #include <fmt/core.h>
 
+#include "Classes/minigames/shell/MiniGame.h"
 #include "bench/BareFrame.h"
 #include "bench/Measure.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/Screens.h"
 
 using host::Player;
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kFramesPerScreen = 600;
 constexpr int kFramesOfAChange = 3;  // some screens finish building in their first frames
+constexpr std::array kLongRuns{"Doodle", "Jumper", "BirdFlight"};
 
 double bareFrameMilliseconds() {
     const host::OffscreenSurface surface{kBenchWidth, kBenchHeight};
@@ -23,9 +27,19 @@ double bareFrameMilliseconds() {
     return median(times);
 }
 
+bool gameIsOver(const Player& child) {
+    const auto* game = child.find<MiniGame>();
+    return game && game->state() == MiniGame::State::over;
+}
+
+/// A mini-game that ends is started again, so that all the frames are frames of play.
 std::vector<double> timePlay(Player& child, const Screen& screen, int frames) {
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
+        if (gameIsOver(child)) {
+            screen.visit(child);
+            child.tickAndPaint();
+        }
         times.push_back(millisecondsFor([&] {
             if (screen.play) screen.play(child, frame);
             child.tickAndPaint();
@@ -44,9 +58,31 @@ void printRow(const Screen& screen) {
         for (int frame = 0; frame < kFramesOfAChange; ++frame) child.tickAndPaint();
     });
     for (int frame = 0; frame < screen.warmUp.count() * 60; ++frame) child.tickAndPaint();
+    if (screen.begin) screen.begin(child);
+    const long passesBefore = renderer().totals().passes;
     const auto times = timePlay(child, screen, kFramesPerScreen);
-    fmt::print("{:16}{:8.1f}{:8.1f}{:8.0f}{:8}{:10.2f}\n", screen.name, median(times) / unit,
-               percentile(times, 0.99) / unit, change / unit, child.stats().drawCalls, unit);
+    fmt::print("{:16}{:8.1f}{:8.1f}{:8.0f}{:8}{:8}{:10.2f}\n", screen.name, median(times) / unit,
+               percentile(times, 0.99) / unit, change / unit, child.stats().drawCalls,
+               renderer().totals().passes - passesBefore, unit);
+}
+
+/// One unbroken game. Only the frames that are timed go to the window.
+void printLongRun(const Screen& screen) {
+    const double unit = bareFrameMilliseconds();
+    Player child;
+    screen.visit(child);
+    fmt::print("{:16}", screen.name);
+    for (const int seconds : {10, 580}) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            screen.play(child, frame);
+            child.tick();
+            if (gameIsOver(child)) throw std::runtime_error(screen.name + " ended too soon");
+        }
+        child.tickAndPaint();
+        const double time = median(timePlay(child, screen, kFramesPerScreen));
+        fmt::print("{:8.1f}{:8}", time / unit, child.stats().objects);
+    }
+    fmt::print("\n");
 }
 
 void tour() {
@@ -82,11 +118,17 @@ int main(int argc, char** argv) try {
     if (only == "--tour") return tour(), 0;
 
     if (only.empty()) printLaunchAndMemory();
-    fmt::print("{:16}{:>8}{:>8}{:>8}{:>8}{:>10}\n", "in bare frames", "median", "99%", "change", "draws",
-               "unit, ms");
-    for (const Screen& screen : allScreens()) {
-        if (only.empty() || only == screen.name) printRow(screen);
-    }
+    auto screens = allScreens();
+    std::erase_if(screens, [&](const Screen& screen) { return !only.empty() && only != screen.name; });
+
+    fmt::print("{:16}{:>8}{:>8}{:>8}{:>8}{:>8}{:>10}\n", "in bare frames", "median", "99%", "change", "draws",
+               "passes", "unit, ms");
+    for (const Screen& screen : screens) printRow(screen);
+
+    std::erase_if(screens, [](const Screen& screen) { return !std::ranges::count(kLongRuns, screen.name); });
+    if (screens.empty()) return 0;
+    fmt::print("\n{:16}{:>8}{:>8}{:>8}{:>8}\n", "median after", "10 s", "objects", "10 min", "objects");
+    for (const Screen& screen : screens) printLongRun(screen);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "salon-bench: {}\n", error.what());

@@ -14,9 +14,6 @@ namespace {
 // Opened once and never closed: loading the driver is the slow part of a launch.
 EGLDisplay display() {
     static const EGLDisplay opened = [] {
-        // Many games run side by side in the tests, and a rasteriser thread for every core only slows them
-        // down.
-        setenv("LP_NUM_THREADS", "2", /*replace=*/0);
         // The same pixels on every machine, with or without a graphics card.
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", /*replace=*/0);
         EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);

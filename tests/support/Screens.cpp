@@ -2,6 +2,8 @@
 
 #include "Classes/draw/DrawScene.h"
 #include "Classes/frame/GameSharedService.h"
+#include "Classes/minigames/birdfly/BirdFlyGameLayer.h"
+#include "Classes/minigames/jump/Jumper.h"
 #include "Classes/minigames/shell/GameList.h"
 #include "Classes/minigames/shell/MiniGameMainPage.h"
 #include "Classes/minigames/shell/MiniGamePause.h"
@@ -15,6 +17,10 @@
 #include "Classes/salon/hand/microscope/MRB_MicroscopeTestScene.h"
 #include "Classes/salon/hand/spa/MRB_BeautyNailScene.h"
 #include "Classes/salon/hand/spa/MRB_HandSpaScene.h"
+#include "Classes/salon/ornament/closeup/MRB_OranmentAniNailScene.h"
+#include "Classes/salon/ornament/closeup/MRB_OranmentNailScene.h"
+#include "Classes/salon/ornament/overview/MRB_OranamentAniFootScene.h"
+#include "Classes/salon/ornament/overview/MRB_OranmentFootScene.h"
 #include "Classes/salon/petspa/MRB_AniSpaScene.h"
 #include "Classes/salon/petspa/MRB_BeautyAniNailScene.h"
 
@@ -53,6 +59,29 @@ void fidget(Player& child, int frame) {
     child.tilt(0.3f * std::sin(0.05f * static_cast<float>(frame)), -1, 0);
 }
 
+/// No real flight lasts ten minutes, so this bird is held up, spared the thunder and given time.
+void flyForEver(Player& child, int frame) {
+    using enum BirdFlyElement::Kind;
+    auto* bird = child.find<Bird>();
+    if (bird->y() < 200) bird->flap();
+    for (auto* element : child.all<BirdFlyElement>()) {
+        if (element->kind() == darkCloud) element->setY(bird->y() + 150);
+    }
+    if (frame % 90 == 0) child.find<BirdFlyGameLayer>()->onPickUp(BirdFlyElement::create(heart));
+}
+
+/// Sways from side to side, and is lifted at a pace that makes the sky last ten minutes.
+void climbForEver(Player& child, int frame) {
+    if (auto* jumper = child.find<Jumper>(); jumper->isJumping()) jumper->speed.y = 1.5f;
+    child.tilt(0.3f * std::sin(0.05f * static_cast<float>(frame)), -1, 0);
+}
+
+template <class Place>
+Screen afterTapping(Place place, Screen screen) {
+    screen.begin = [=](Player& child) { child.tap(place); };
+    return screen;
+}
+
 /// A close-up needs the nails that its overview makes.
 auto withNailFrom(Scene* (*overview)()) {
     return [overview](Player& child) {
@@ -70,8 +99,8 @@ auto withGamePicked(int id) {
     };
 }
 
-Screen miniGame(std::string name, int id, host::Seconds warmUp = 4.1s) {
-    return {std::move(name), [id] { return sceneOfGame(id); }, fidget, withGamePicked(id), true, warmUp};
+Screen miniGame(std::string name, int id, host::Seconds warmUp = 4.1s, Play play = fidget) {
+    return {std::move(name), [id] { return sceneOfGame(id); }, play, withGamePicked(id), true, warmUp};
 }
 
 Scene* handSpaDisplay() {
@@ -91,6 +120,14 @@ void inHandSpa(Player& child) {
     child.open(MRB_HandSpaScene::scene());
 }
 
+Screen doodle(std::string name) {
+    const auto onDisplay = [](Player& child) {
+        inHandSpa(child);
+        child.open(handSpaDisplay());
+    };
+    return {std::move(name), doodleScreen, scribble(), onDisplay, true};
+}
+
 }  // namespace
 
 const std::vector<Screen>& allScreens() {
@@ -101,6 +138,9 @@ const std::vector<Screen>& allScreens() {
         {"HandSpa", MRB_HandSpaScene::scene, scribble("tool_fz.png")},
         {"Fingernail", MRB_BeautyNailScene::scene, scribble("tool_qsp.png"),
          withNailFrom(MRB_HandSpaScene::scene)},
+        {"HandOrnaments", MRB_OranmentFootScene::scene},
+        {"NailPolish", MRB_OranmentNailScene::scene, scribble("tool_zjy_5.png"),
+         withNailFrom(MRB_OranmentFootScene::scene)},
         {"HandDoctor", MRB_HandOperateScene::scene, scribble("bingkuai.png")},
         {"Fingertips", MRB_MicroscopeOperateScene::scene},
         {"Microscope", MRB_MicroscopeTestScene::scene, scribble("moshabang.png"),
@@ -113,13 +153,12 @@ const std::vector<Screen>& allScreens() {
          [](Player&) { shared().aniSpaStep = 2; }},
         {"ClawClipping", MRB_BeautyAniNailScene::scene, scribble("spa_tool_zjj_1.png"),
          withNailFrom(MRB_AniSpaScene::scene)},
+        {"PawOrnaments", MRB_OranamentAniFootScene::scene},
+        {"ClawPolish", MRB_OranmentAniNailScene::scene, scribble("tool_zjy_5.png"),
+         withNailFrom(MRB_OranamentAniFootScene::scene)},
         {"Display", handSpaDisplay, {}, inHandSpa},
-        {"Doodle", doodleScreen, scribble(),
-         [](Player& child) {
-             inHandSpa(child);
-             child.open(handSpaDisplay());
-         },
-         true},
+        doodle("Doodle"),
+        afterTapping("draw_xp.png", doodle("Eraser")),
         {"Chooser", [] { return MiniGameMainPage::scene(4, false); }, scribble(), {}, true},
         {"HowToPlay", [] { return MiniGameReminder::scene(1); }, {}, withGamePicked(1), true},
         miniGame("OddPictureOut", 1),
@@ -127,8 +166,8 @@ const std::vector<Screen>& allScreens() {
         miniGame("Sorting", 3),
         miniGame("WhackAMole", 4),
         miniGame("Fishing", 7),
-        miniGame("Jumper", 5, 0.5s),
-        miniGame("BirdFlight", 6, 0.5s),
+        afterTapping(Point{160, 200}, miniGame("Jumper", 5, 0.5s, climbForEver)),
+        afterTapping(Point{160, 200}, miniGame("BirdFlight", 6, 0.5s, flyForEver)),
         miniGame("BrickBreaker", 8, 0.1s),
         {"Pause",
          MiniGamePause::scene,
@@ -162,4 +201,5 @@ void Screen::visit(Player& child) const {
     approach(child);
     enter();
     child.wait(warmUp);
+    if (begin) begin(child);
 }

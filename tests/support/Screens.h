@@ -15,6 +15,8 @@ struct Screen {
     bool pushed = false;
     /// How long it takes until there is something to do.
     host::Seconds warmUp{1};
+    /// What she does then, before she can play: the tap that starts a game, or the choice of a tool.
+    std::function<void(host::Player&)> begin = {};
 
     /// From anywhere to just before this screen, with nothing left of the last level.
     void approach(host::Player& child) const;

@@ -1,5 +1,6 @@
 // The main of every test program. It fails any test in which the game asks for something that the package
 // lacks, and shows the game's log only for a test that failed.
+#include <cstdlib>
 #include <set>
 
 #include "tests/support/Play.h"
@@ -32,6 +33,8 @@ void expectMissing(std::string name) {
 }
 
 int main(int count, char** arguments) {
+    // Many games run side by side in the tests, and a rasteriser thread for every core only slows them down.
+    setenv("LP_NUM_THREADS", "2", /*replace=*/0);
     testing::InitGoogleMock(&count, arguments);
     testing::UnitTest::GetInstance()->listeners().Append(new PackageWatch);
     return RUN_ALL_TESTS();
