@@ -1,16 +1,13 @@
 // What the renderer draws: each quad is cut down to what can matter, then joins the batch.
 #include "engine/render/Renderer.h"
 
-#include <GLES2/gl2.h>
-
 #include <cmath>
-#include <string_view>
 
 namespace engine {
 namespace {
 
 /// Beyond this many texels to a pixel, plain filtering starts to shimmer.
-constexpr float kMipmapThreshold = 1.6f;
+constexpr float kMostTexelsPerPixel = 1.6f;
 /// In points: how far filtering can smear a picture's edge when it is shown small.
 constexpr float kInkMargin = 6;
 
@@ -87,14 +84,47 @@ void Renderer::draw(Quad quad, Transform toTarget) {
     }
     const bool opaque = quad.tint.a == 255 && (!texture || texture->opaque_);
     if (opaque && quad.blend == kBlendNormal) quad.blend = kBlendReplace;
-    enqueue(quad, toTarget);
+    enqueue(quad, texture ? textureToSample(quad, toTarget) : nullptr, toTarget);
 }
 
-void Renderer::enqueue(const Quad& quad, const Transform& toTarget) {
-    if (quad.texture != batchTexture_ || quad.blend != batchBlend_ || batch_.full()) flush();
-    batchTexture_ = quad.texture;
+/// A picture that is shown small is read from a copy that has been halved often enough. The driver's mipmaps
+/// would do the same, but it makes all sizes at once and builds shaders for that: a pause in mid-play.
+Texture* Renderer::textureToSample(const Quad& quad, const Transform& toTarget) {
+    const Target& target = targets_.back();
+    const Point stretch{glm::length(Point{toTarget[0]}), glm::length(Point{toTarget[1]})};
+    const Point pixels = stretch * (target.pixels.width / target.points.width);
+    const Point texels = sourcePerArea(quad) * kPixelsPerPoint / pixels;
+
+    Texture* sampled = quad.texture;
+    for (float perPixel = std::max(texels.x, texels.y);
+         perPixel > kMostTexelsPerPixel && std::min(sampled->width_, sampled->height_) > 1; perPixel /= 2) {
+        sampled = halfOf(*sampled);
+    }
+    return sampled;
+}
+
+Texture* Renderer::halfOf(Texture& texture) {
+    if (!texture.half_) {
+        texture.half_ = Texture::createTarget((texture.width_ + 1) / 2, (texture.height_ + 1) / 2);
+        texture.half_->setRepeat(texture.repeatsX_, texture.repeatsY_);
+        texture.halfIsFresh_ = false;
+    }
+    Texture* half = texture.half_;
+    if (std::exchange(texture.halfIsFresh_, true)) return half;
+
+    const Rect whole = Rect::of(texture.size());
+    pushTarget(
+        {half, {static_cast<float>(half->width_), static_cast<float>(half->height_)}, texture.size(), {}});
+    enqueue({&texture, whole, whole, {255, 255, 255, 255}, kBlendReplace}, &texture, translation({}));
+    popTarget();
+    half->halfIsFresh_ = false;
+    return half;
+}
+
+void Renderer::enqueue(const Quad& quad, Texture* sampled, const Transform& toTarget) {
+    if (sampled != batchTexture_ || quad.blend != batchBlend_ || batch_.full()) flush();
+    batchTexture_ = sampled;
     batchBlend_ = quad.blend;
-    batchMinified_ = batchMinified_ || (quad.texture && shrinks(quad, toTarget));
 
     // Textures are stored top row first, so a pass draws upside down as GL sees it.
     const Target& target = targets_.back();
@@ -111,24 +141,10 @@ void Renderer::enqueue(const Quad& quad, const Transform& toTarget) {
     batch_.add({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
 }
 
-bool Renderer::shrinks(const Quad& quad, const Transform& toTarget) {
-    if (!canMipmap_) {
-        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        canMipmap_ =
-            extensions && std::string_view{extensions}.find("_texture_npot") != std::string_view::npos;
-    }
-    const Target& target = targets_.back();
-    const Point stretch{glm::length(Point{toTarget[0]}), glm::length(Point{toTarget[1]})};
-    const Point pixels = stretch * (target.pixels.width / target.points.width);
-    const Point texels = sourcePerArea(quad) * kPixelsPerPoint;
-    return *canMipmap_ && (texels.x > kMipmapThreshold * pixels.x || texels.y > kMipmapThreshold * pixels.y);
-}
-
 void Renderer::flush() {
     if (batch_.empty()) return;
-    if (batchTexture_) batchTexture_->bindForSampling(batchMinified_);
+    if (batchTexture_) batchTexture_->bindForSampling();
     batch_.submit(batchTexture_ != nullptr, batchBlend_);
-    batchMinified_ = false;
     ++totals_.drawCalls;
 }
 

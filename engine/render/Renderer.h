@@ -71,20 +71,19 @@ private:
     void pushTarget(const Target& target);
     void popTarget();
     void bindTarget();
-    void enqueue(const Quad& quad, const Transform& toTarget);
-    bool shrinks(const Quad& quad, const Transform& toTarget);
+    Texture* textureToSample(const Quad& quad, const Transform& toTarget);
+    Texture* halfOf(Texture& texture);
+    void enqueue(const Quad& quad, Texture* sampled, const Transform& toTarget);
     void flush();
     Image readBack(Texture& texture);
 
     std::unordered_set<Texture*> textures_;
     std::vector<Target> targets_;
     int windowFramebuffer_ = 0;
-    std::optional<bool> canMipmap_;
 
     QuadBatch batch_;
     Texture* batchTexture_ = nullptr;
     Blend batchBlend_ = kBlendNormal;
-    bool batchMinified_ = false;
 
     Totals totals_;
     long drawCallsBeforeFrame_ = 0;

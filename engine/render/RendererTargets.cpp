@@ -25,7 +25,7 @@ void Renderer::beginPass(Texture& target) {
 }
 
 void Renderer::endPass() {
-    targets_.back().texture->mipmapsFresh_ = false;
+    targets_.back().texture->halfIsFresh_ = false;
     popTarget();
 }
 
@@ -118,7 +118,6 @@ void Renderer::forgetPreservedTargets() {
 void Renderer::contextRecreated() {
     if (batch_.knowsContext()) return;
     batch_.forgetContext();
-    canMipmap_.reset();
     for (Texture* texture : textures_) texture->forgetContext();
 }
 

@@ -91,6 +91,7 @@ void Texture::setRepeat(bool horizontally, bool vertically) {
     repeatsX_ = horizontally;
     repeatsY_ = vertically;
     samplingSet_ = false;
+    half_ = nullptr;
 }
 
 Image Texture::readBack() {
@@ -120,16 +121,11 @@ void Texture::upload() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
-void Texture::bindForSampling(bool minified) {
+void Texture::bindForSampling() {
     if (!handle_) upload();
     glBindTexture(GL_TEXTURE_2D, handle_);
-    // Mipmaps stop shrunken pictures from shimmering, but cost time to make and to sample,
-    // so only a picture that is shown small gets them.
-    if (minified && !std::exchange(mipmapsFresh_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (samplingSet_ && samplesMipmaps_ == minified) return;
-    samplingSet_ = true;
-    samplesMipmaps_ = minified;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (std::exchange(samplingSet_, true)) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeatsX_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeatsY_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -142,7 +138,7 @@ void Texture::bindAsTarget() {
 
 void Texture::forgetContext() {
     handle_ = framebuffer_ = 0;
-    mipmapsFresh_ = samplingSet_ = false;
+    halfIsFresh_ = samplingSet_ = false;
 }
 
 }  // namespace engine

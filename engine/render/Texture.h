@@ -54,7 +54,7 @@ private:
     void take(Surveyed content);
     void awaitDecoding();
     void upload();
-    void bindForSampling(bool minified);
+    void bindForSampling();
     void bindAsTarget();
     void forgetContext();
 
@@ -71,11 +71,13 @@ private:
     bool opaque_ = false;
     Rect inked_;  // everything outside is clear; in points from the top left
 
+    // For showing it small without shimmer: a copy at half the size, which may have its own.
+    Ref<Texture> half_;
+    bool halfIsFresh_ = false;
+
     unsigned handle_ = 0;
     unsigned framebuffer_ = 0;
-    bool mipmapsFresh_ = false;
     bool samplingSet_ = false;
-    bool samplesMipmaps_ = false;
 };
 
 }  // namespace engine
