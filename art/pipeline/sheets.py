@@ -1,15 +1,18 @@
-"""Packs frames into one texture, each with its edge repeated around it so that mipmaps do not bleed."""
+"""Packs frames into one texture, each with its edge repeated around it so that neighbours do not bleed in."""
+
+import math
 
 from PIL import Image
 
 from .catalogue import ArtError
 
 PADDING = 4
-SIDES = (64, 128, 256, 512, 1024, 2048, 4096)  # GLES 2 only mipmaps powers of two.
+WIDTHS = (64, 128, 256, 512, 1024, 2048, 4096)
+SIDE_STEP = 4  # so that the game can halve a sheet twice without blurring it
 
 
 def shelve(sizes, width):
-    """Lays the frames out in rows, tallest first. Gives the height used and each frame's corner."""
+    """Lays the frames out in rows, tallest first. Gives each frame's corner."""
     corners = {}
     x = y = row_height = 0
     for name in sorted(sizes, key=lambda name: (-sizes[name][1], name)):
@@ -19,19 +22,22 @@ def shelve(sizes, width):
         corners[name] = (x + PADDING, y + PADDING)
         x += cell_width
         row_height = max(row_height, cell_height)
-    return y + row_height, corners
+    return corners
+
+
+def size_around(corners, sizes):
+    far_edges = [max(corners[name][axis] + sizes[name][axis] for name in sizes) + PADDING for axis in (0, 1)]
+    return tuple(math.ceil(edge / SIDE_STEP) * SIDE_STEP for edge in far_edges)
 
 
 def pack(sheet, sizes):
-    """The smallest, squarest texture that holds the frames: its size and each frame's corner."""
-    widest = max(width for width, _ in sizes.values()) + 2 * PADDING
-    layouts = []
-    for width in (side for side in SIDES if side >= widest):
-        used, corners = shelve(sizes, width)
-        layouts += [((width, height), corners) for height in SIDES if height >= used]
-    if not layouts:
-        raise ArtError(f"the frames of {sheet} do not fit into {SIDES[-1]} pixels square")
-    return min(layouts, key=lambda layout: (layout[0][0] * layout[0][1], max(layout[0])))
+    """The squarest texture that holds the frames, cut to what they use: its size and each frame's corner."""
+    shelvings = [shelve(sizes, width) for width in WIDTHS]
+    size, corners = min(((size_around(corners, sizes), corners) for corners in shelvings),
+                        key=lambda layout: sum(layout[0]))
+    if max(size) > WIDTHS[-1]:
+        raise ArtError(f"the frames of {sheet} do not fit into {WIDTHS[-1]} pixels square")
+    return size, corners
 
 
 def compose(size, placed):
