@@ -155,6 +155,18 @@ TEST_F(Rendering, ShrunkenPicturesDoNotShimmer) {
     }
 }
 
+TEST_F(Rendering, AShrunkenCanvasShowsFreshPaintAlsoAfterALostContext) {
+    RenderTexture* paper = scene->add(canvas());
+    paper->setScale(1 / 6.3f);
+    for (const Rgba color : {kRed, kGreen}) {
+        paper->clear(color);
+        EXPECT_EQ(pixel({50, 50}), color);
+    }
+    paper->clear(kBlue);
+    loseContext();
+    EXPECT_EQ(pixel({50, 50}), kBlue);
+}
+
 TEST_F(Rendering, ARepeatingStripIsSharpAMillionPointsAlong) {
     Sprite* strip = scene->add(
         Sprite::create(picture("stripes.png", {16, 16}, [](int x, int) { return x < 16 ? kRed : kBlue; })));
