@@ -76,12 +76,6 @@ void climbForEver(Player& child, int frame) {
     child.tilt(0.3f * std::sin(0.05f * static_cast<float>(frame)), -1, 0);
 }
 
-template <class Place>
-Screen afterTapping(Place place, Screen screen) {
-    screen.begin = [=](Player& child) { child.tap(place); };
-    return screen;
-}
-
 /// A close-up needs the nails that its overview makes.
 auto withNailFrom(Scene* (*overview)()) {
     return [overview](Player& child) {
@@ -103,6 +97,13 @@ Screen miniGame(std::string name, int id, host::Seconds warmUp = 4.1s, Play play
     return {std::move(name), [id] { return sceneOfGame(id); }, play, withGamePicked(id), true, warmUp};
 }
 
+/// One that waits for a first tap.
+Screen tapGame(std::string name, int id, Play play) {
+    Screen screen = miniGame(std::move(name), id, 0.5s, play);
+    screen.begin = [](Player& child) { child.tap(windowSize().center()); };
+    return screen;
+}
+
 Scene* handSpaDisplay() {
     shared().lastPassedLevel = 1;
     return MRB_DisplayScene::scene(host::bestNodeShowing("body_body_1.png")->parent(), nullptr, nullptr);
@@ -120,12 +121,17 @@ void inHandSpa(Player& child) {
     child.open(MRB_HandSpaScene::scene());
 }
 
-Screen doodle(std::string name) {
+void drawThenTakeEraser(Player& child) {
+    child.drag(Point{40, 100}).stride(50).sweep({40, 100, 240, 240}, 30);
+    child.tap("draw_xp.png");
+}
+
+Screen doodle(std::string name, std::function<void(Player&)> begin = {}) {
     const auto onDisplay = [](Player& child) {
         inHandSpa(child);
         child.open(handSpaDisplay());
     };
-    return {std::move(name), doodleScreen, scribble(), onDisplay, true};
+    return {std::move(name), doodleScreen, scribble(), onDisplay, true, 1s, begin};
 }
 
 }  // namespace
@@ -158,7 +164,7 @@ const std::vector<Screen>& allScreens() {
          withNailFrom(MRB_OranamentAniFootScene::scene)},
         {"Display", handSpaDisplay, {}, inHandSpa},
         doodle("Doodle"),
-        afterTapping("draw_xp.png", doodle("Eraser")),
+        doodle("Eraser", drawThenTakeEraser),
         {"Chooser", [] { return MiniGameMainPage::scene(4, false); }, scribble(), {}, true},
         {"HowToPlay", [] { return MiniGameReminder::scene(1); }, {}, withGamePicked(1), true},
         miniGame("OddPictureOut", 1),
@@ -166,8 +172,8 @@ const std::vector<Screen>& allScreens() {
         miniGame("Sorting", 3),
         miniGame("WhackAMole", 4),
         miniGame("Fishing", 7),
-        afterTapping(Point{160, 200}, miniGame("Jumper", 5, 0.5s, climbForEver)),
-        afterTapping(Point{160, 200}, miniGame("BirdFlight", 6, 0.5s, flyForEver)),
+        tapGame("Jumper", 5, climbForEver),
+        tapGame("BirdFlight", 6, flyForEver),
         miniGame("BrickBreaker", 8, 0.1s),
         {"Pause",
          MiniGamePause::scene,
