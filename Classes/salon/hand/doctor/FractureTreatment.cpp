@@ -101,8 +101,8 @@ void MRB_HandOperateScene::toolShigaoTimeCallback() {
 void MRB_HandOperateScene::toolShigaoRemoveCallback() {
     boySprite->relax();
     helpSprite->dismiss();
-    castSprite->run(
-        sequence(moveTo(0.2f, kDesignSize.at(1, 0.3f) + castSprite->size().at(1, 0)), removeSelf()));
+    castSprite->run(sequence(moveTo(0.2f, kDesignSize.at(1, 0.3f) + castSprite->size().at(1, 0)),
+                             call(this, &MRB_HandOperateScene::toolShigaoRemoveOueScreenCallback)));
     replaceFromBelow(tools[kPlaster]);
     sendHome(tools[kPlaster]);
 }

@@ -95,6 +95,7 @@ private:
     // SplinterTreatment.cpp
     void grabSplinter();
     void showShakePrompt();
+    void baCiShakeActionCallBack(Node* phone);
     void toolNieziMoveTopCiCallback();
     void discardSplinter();
 
@@ -107,6 +108,7 @@ private:
     void applyPlaster();
     void toolShigaoTimeCallback();
     void toolShigaoRemoveCallback();
+    void toolShigaoRemoveOueScreenCallback(Node* cast) { cast->removeFromParent(); }
 
     // BackTreatments.cpp
     void burnOffSpot();

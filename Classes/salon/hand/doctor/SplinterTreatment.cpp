@@ -36,9 +36,15 @@ void MRB_HandOperateScene::showShakePrompt() {
     prompt->setIsSelfDismiss(false);
 
     Sprite* phone = addSprite(prompt, "tip1.png", kDesignSize.center());
-    const Point bob = phone->size().at(0, 0.25f);
-    phone->run(forever(sequence(moveBy(0.25f, bob), moveBy(0.5f, -2.0f * bob), moveBy(0.25f, bob))));
+    baCiShakeActionCallBack(phone);
     addSprite(prompt, "tip2.png", phone->position() - phone->size().at(0, 0.8f), 0, {0.5f, 1});
+}
+
+// The pictured phone bobs up and down, again and again, until the prompt is taken away.
+void MRB_HandOperateScene::baCiShakeActionCallBack(Node* phone) {
+    const Point bob = phone->size().at(0, 0.25f);
+    phone->run(sequence(moveBy(0.25f, bob), moveBy(0.5f, -2.0f * bob), moveBy(0.25f, bob),
+                        call(this, &MRB_HandOperateScene::baCiShakeActionCallBack)));
 }
 
 void MRB_HandOperateScene::toolNieziMoveTopCiCallback() {

@@ -18,10 +18,11 @@ void TimerClock::start(Node* holder, Point place, int z, Callback<> ring) {
     clock->setScale(0.8f);
     clock->clockHand = addSprite(clock, "clock1.png", kPivotInArtPixels * clinic::artScale(), 0, kHandAnchor);
     clock->clockHand->setRotation(-90);
-    clock->run(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1.0f), call(clock, &TimerClock::turnHand)));
+    clock->run(
+        sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1.0f), call(clock, &TimerClock::toolTimeColockCallback)));
 }
 
-void TimerClock::turnHand() {
+void TimerClock::toolTimeColockCallback() {
     clockHand->run(sequence(wait(0.3f), rotateBy(2.0f, 360), call(this, &TimerClock::runOut)));
 }
 

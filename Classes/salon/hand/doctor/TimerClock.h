@@ -10,7 +10,8 @@ public:
     static Size faceSize() { return pictureSize("clock.png"); }
 
 private:
-    void turnHand();
+    /// Sets the hand going, for the cast and the drip as for the bandage.
+    void toolTimeColockCallback();
     void runOut();
 
     Sprite* clockHand = nullptr;

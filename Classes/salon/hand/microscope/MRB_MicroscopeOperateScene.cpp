@@ -19,6 +19,7 @@ constexpr Point kWrist = kDesignSize.at(0.5f, 0) - Point{50, 100} * sizeScale;
 constexpr Point kMicroscopeHome = kDesignSize.at(0.7f, 0.2f);
 constexpr Point kLightOnMicroscope = Point{93, 20} * sizeScale;
 constexpr Point kMicroscopeFromFingertip = Point{-94, 60} * sizeScale;
+constexpr int kNextTag = 202;
 
 }  // namespace
 
@@ -49,6 +50,7 @@ bool MRB_MicroscopeOperateScene::init() {
 
     addBanner(uiLayer, 1);
     nextItem = arrowButton(Side::right, {this, &MRB_MicroscopeOperateScene::topMenuCallBack});
+    nextItem->setTag(kNextTag);
     uiLayer->add(Menu::create({nextItem}));
 
     boy = boyLayer->add(Patient::create(), 1);

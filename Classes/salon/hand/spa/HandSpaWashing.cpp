@@ -54,10 +54,14 @@ void MRB_HandSpaScene::initDirtAndFoam() {
 }
 
 void MRB_HandSpaScene::showDirtyPrompts() {
-    removeDirtyPrompts();
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        if (spots[i].dirtPresent) spots[i].prompt = addBlinkingMark(kSpots[i].prompt);
-    }
+    if (spots[0].dirtPresent) showDirtyPrompt1();
+    if (spots[1].dirtPresent) showDirtyPrompt2();
+    if (spots[2].dirtPresent) showDirtyPrompt3();
+}
+
+void MRB_HandSpaScene::showDirtyPrompt(int spot) {
+    discard(spots[spot].prompt);
+    spots[spot].prompt = addBlinkingMark(kSpots[spot].prompt);
 }
 
 void MRB_HandSpaScene::removeDirtyPrompts() {

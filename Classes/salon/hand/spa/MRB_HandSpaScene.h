@@ -86,6 +86,10 @@ private:
     // HandSpaWashing.cpp: soap, shower and towel.
     void initDirtAndFoam();
     void showDirtyPrompts();
+    void showDirtyPrompt1() { showDirtyPrompt(0); }
+    void showDirtyPrompt2() { showDirtyPrompt(1); }
+    void showDirtyPrompt3() { showDirtyPrompt(2); }
+    void showDirtyPrompt(int spot);
     void removeDirtyPrompts();
     void scrubUnderSoap();
     void judgeIsShowShower();
