@@ -56,6 +56,11 @@ void MiniGameCommomBgLayer::getScoreAndTimer(int secondsLeft, int points) {
     score = points;
 }
 
+void MiniGameCommomBgLayer::showSignedScore(int points) {
+    score = points;
+    scoreLabel->showNumber(score, Alignment::left);
+}
+
 void MiniGameCommomBgLayer::update() {
     if (timerLabel && seconds >= 0) {
         if (seconds < lastTickedSecond) {

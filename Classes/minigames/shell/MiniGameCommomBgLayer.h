@@ -13,6 +13,8 @@ public:
 
     /// The game calls this every frame. A negative value leaves its display as it was.
     void getScoreAndTimer(int secondsLeft, int points);
+    /// Shows a score at once, even one below zero.
+    void showSignedScore(int points);
     void update() override;
 
     /// Set by the pause button; a game that cares clears it.

@@ -77,5 +77,6 @@ void MiniGameWhackBooLayer::selectCardItemMenuCallFunc(MenuItem* sender) {
     audio().playEffect(item->traits().sound);
     framesPlayed -= item->traits().bonusSeconds * kFramesPerSecond;
     score += item->traits().points;
+    hud->showSignedScore(score);  // bombs can take it below zero
     item->bSelectedAndFadeOut();
 }

@@ -24,6 +24,7 @@ std::unique_ptr<Bot> botFor(int game) {
         case 1: return oddPictureBot();
         case 2: return cardMemoryBot();
         case 3: return sortingBot();
+        case 4: return whackBooBot();
         case 5: return jumpBot();
         case 6: return birdFlyBot();
         case 8: return breakOutBot();

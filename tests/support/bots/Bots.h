@@ -33,6 +33,7 @@ std::unique_ptr<Bot> botFor(int game);
 std::unique_ptr<Bot> oddPictureBot();
 std::unique_ptr<Bot> cardMemoryBot();
 std::unique_ptr<Bot> sortingBot();
+std::unique_ptr<Bot> whackBooBot();
 std::unique_ptr<Bot> jumpBot();
 std::unique_ptr<Bot> birdFlyBot();
 std::unique_ptr<Bot> breakOutBot();
