@@ -43,7 +43,7 @@ private:
 
     // The car: MapCar.cpp.
     void moveCar();
-    void carStartMove(int level);
+    void carStartMove(int targetLevel);
     void carAutoMoveToTargetCall();
     void carMoveToMiniGame(int spot);
     void carMoveToMiniGameCallBack();

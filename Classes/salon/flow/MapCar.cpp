@@ -24,11 +24,12 @@ void MRB_SelectLevelScene::moveCar() {
     }
 }
 
-void MRB_SelectLevelScene::carStartMove(int level) {
-    currentLevelIndex = level - 1;
+void MRB_SelectLevelScene::carStartMove(int targetLevel) {
+    currentLevelIndex = targetLevel - 1;
     segmentCount = 0;
-    blinkLevel(level);
-    driveCar(roadInto(level)[0], roadInto(level)[1], &MRB_SelectLevelScene::carAutoMoveToTargetCall);
+    blinkLevel(targetLevel);
+    const auto road = roadInto(targetLevel);
+    driveCar(road[0], road[1], &MRB_SelectLevelScene::carAutoMoveToTargetCall);
 }
 
 void MRB_SelectLevelScene::carAutoMoveToTargetCall() {

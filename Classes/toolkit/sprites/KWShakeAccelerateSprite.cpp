@@ -12,13 +12,16 @@ void KWShakeAccelerateSprite::enterStage() {
 }
 
 void KWShakeAccelerateSprite::tilted(const Tilt& reading) {
-    if (accelerometerEnabled) acceleration = reading;
+    if (!accelerometerEnabled) return;
+    accelerationX = reading.x * 100;
+    accelerationY = reading.y * 100;
+    accelerationZ = reading.z * 100;
 }
 
 void KWShakeAccelerateSprite::update() {
-    const float hardest =
-        std::max({std::abs(acceleration.x), std::abs(acceleration.y), std::abs(acceleration.z)});
-    if (accelerometerEnabled && hardest >= threshold && delegate) delegate->startOrResumeShakeOutFlour(this);
+    const bool shaken = std::abs(accelerationX) >= thresholdX || std::abs(accelerationY) >= thresholdY ||
+                        std::abs(accelerationZ) >= thresholdZ;
+    if (accelerometerEnabled && shaken && delegate) delegate->startOrResumeShakeOutFlour(this);
 }
 
 bool KWShakeAccelerateSprite::touchBegan(const Touch& touch) {
@@ -31,14 +34,20 @@ bool KWShakeAccelerateSprite::touchBegan(const Touch& touch) {
     return true;
 }
 
+Sprite* KWShakeAccelerateSprite::addTip(std::string_view image, Point at) {
+    Sprite* tip = Sprite::create(image);
+    tip->setPosition(at);
+    if (parent()) parent()->add(tip, 2);
+    return tip;
+}
+
 void KWShakeAccelerateSprite::startAccelerateTipAction() {
-    for (const Tip& tip : tips) tip.sprite->removeFromParent();
-    tips = {{Sprite::create("tool_jt_1.png"), position() + size().at(-0.6f, 0)},
-            {Sprite::create("tool_jt_2.png"), position() + size().at(0.6f, 0.2f)}};
-    for (const Tip& tip : tips) {
-        tip.sprite->setPosition(tip.base);
-        if (parent()) parent()->add(tip.sprite, 2);
-    }
+    if (leftTipSprite) leftTipSprite->removeFromParent();
+    if (rightTipSprite) rightTipSprite->removeFromParent();
+    leftTipBase = position() + size().at(-0.6f, 0);
+    rightTipBase = position() + size().at(0.6f, 0.2f);
+    leftTipSprite = addTip("tool_jt_1.png", leftTipBase);
+    rightTipSprite = addTip("tool_jt_2.png", rightTipBase);
     tipOffset = 0;
     tipMovingDown = true;
     every(0.01, "tips", &KWShakeAccelerateSprite::bobTips);
@@ -47,10 +56,12 @@ void KWShakeAccelerateSprite::startAccelerateTipAction() {
 void KWShakeAccelerateSprite::bobTips() {
     tipOffset += tipMovingDown ? 1 : -1;
     if (tipOffset == tipLimit || tipOffset == 0) tipMovingDown = tipOffset == 0;
-    for (const Tip& tip : tips) tip.sprite->setPosition(tip.base - Point{0, tipOffset});
+    leftTipSprite->setPosition(leftTipBase - Point{0, tipOffset});
+    rightTipSprite->setPosition(rightTipBase - Point{0, tipOffset});
 }
 
 void KWShakeAccelerateSprite::stopAccelerateTipAction() {
     stopTimer("tips");
-    for (const Tip& tip : tips) tip.sprite->setVisible(false);
+    if (leftTipSprite) leftTipSprite->setVisible(false);
+    if (rightTipSprite) rightTipSprite->setVisible(false);
 }

@@ -36,21 +36,19 @@ public:
     bool touchBegan(const Touch& touch) override;
 
 private:
-    static constexpr float threshold = 1.5f;  // in g, on any axis
+    // Thresholds and readings are in hundredths of a g.
+    static constexpr float thresholdX = 150, thresholdY = 150, thresholdZ = 150;
     static constexpr int tipLimit = 30;
 
-    struct Tip {
-        Ref<Sprite> sprite;
-        Point base;
-    };
-
+    Sprite* addTip(std::string_view image, Point at);
     void bobTips();
 
     Weak<KWShakeAccelerateSpriteDelegate> delegate;
     bool accelerometerEnabled = true;
-    Tilt acceleration;  // the last reading holds until the next
+    float accelerationX = 0, accelerationY = 0, accelerationZ = 0;  // the last reading holds until the next
 
-    std::vector<Tip> tips;
+    Ref<Sprite> leftTipSprite, rightTipSprite;
+    Point leftTipBase, rightTipBase;
     int tipOffset = 0;
     bool tipMovingDown = false;
 };

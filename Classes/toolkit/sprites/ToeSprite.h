@@ -15,7 +15,14 @@ class ToeSprite : public Sprite {
 public:
     /// Null when the picture cannot be loaded.
     static ToeSprite* spriteWithFileName(std::string_view imageFile) {
-        return makeSprite<ToeSprite>(imageFile);
+        auto* toe = makeSprite<ToeSprite>(imageFile);
+        if (toe) toe->initSprite();
+        return toe;
+    }
+    void initSprite() {
+        decorateStep = 0;
+        nailDone = false;
+        stickers.clear();
     }
 
     int decorateStep = 0;   ///< 0 to 6: the tool row that the decoration close-up was left on

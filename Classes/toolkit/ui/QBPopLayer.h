@@ -42,8 +42,10 @@ public:
     void setTouchFrame(Rect frame) { touchFrame = frame; }
     Rect getUnTouchFrame() const { return unTouchFrame; }
     void setUnTouchFrame(Rect frame) { unTouchFrame = frame; }
-    /// Called with the layer as it enters and leaves the stage.
+    /// Called with the layer as it enters and leaves the stage. Each carries its own target.
+    const Callback<Node*>& getOnEnterSelector() const { return onEnterSelector; }
     void setOnEnterSelector(Callback<Node*> selector) { onEnterSelector = std::move(selector); }
+    const Callback<Node*>& getOnExitSelector() const { return onExitSelector; }
     void setOnExitSelector(Callback<Node*> selector) { onExitSelector = std::move(selector); }
 
     Sprite* setTitleBackground(std::string_view imageFile);

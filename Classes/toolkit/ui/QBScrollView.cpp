@@ -29,8 +29,8 @@ QBUI::QBPopLayer* QBScrollView::showPopupScrollViewWithDelegate(QBScrollViewDele
 
 void QBScrollView::reloadData() {
     if (!delegate) return;
-    const Shape shape{delegate->numberOfCellInScrollView(this), delegate->numberOfCellInARow(this),
-                      delegate->sizeOfCellInScrollView(this)};
+    const Size cellSize = delegate->sizeOfCellInScrollView(this);
+    const Shape shape{delegate->numberOfCellInScrollView(this), delegate->numberOfCellInARow(this), cellSize};
     layOut(shape, QBMenu::createWithArray({}), [this](int index) {
         MenuItem* cell = delegate->itemInScrollViewAtIndex(this, index);
         cell->setScale(kShrunkScale);

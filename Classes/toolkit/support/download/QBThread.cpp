@@ -15,7 +15,7 @@ public:
 
     ~Crew() {
         for (const auto& [id, member] : out) member.hurry();
-        for (const auto& [id, member] : out) member.owner->worker_.join();
+        for (const auto& [id, member] : out) member.owner->threadId.join();
     }
 
     std::map<const QBThread*, Member> out;
@@ -24,10 +24,10 @@ public:
 bool QBThread::startWorker(std::function<void()> work, std::function<void()> hurry) {
     awaitWorker();
     try {
-        worker_ = std::thread{[self = Weak<QBThread>{this}, work = std::move(work)] {
+        threadId = std::thread{[self = Weak<QBThread>{this}, work = std::move(work)] {
             work();
             postToFrameThread([self, id = std::this_thread::get_id()] {
-                if (self && self->worker_.get_id() == id) self->awaitWorker();
+                if (self && self->threadId.get_id() == id) self->awaitWorker();
             });
         }};
     } catch (const std::system_error&) {
@@ -38,8 +38,8 @@ bool QBThread::startWorker(std::function<void()> work, std::function<void()> hur
 }
 
 void QBThread::awaitWorker() {
-    if (!worker_.joinable()) return;
-    worker_.join();
+    if (!threadId.joinable()) return;
+    threadId.join();
     service<Crew>().out.erase(this);
 }
 

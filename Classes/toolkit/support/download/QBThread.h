@@ -19,7 +19,7 @@ protected:
 private:
     class Crew;
 
-    std::thread worker_;
+    std::thread threadId;
 };
 
 }  // namespace QBSupports
