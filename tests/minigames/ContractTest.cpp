@@ -22,6 +22,7 @@ constexpr Game kGames[] = {
     {4, "WhackBoo", 5500, "GAME_FOUR_HIGHSCORE"},
     {5, "Jump", 10000, "GAME_FIVE_HIGHSCORE"},
     {6, "BirdFly", 1300, "GAME_SIX_HIGHSCORE"},
+    {7, "Fishing", 70, "GAME_FISHING_HIGHSCORE"},
     {8, "BreakOut", 80, "GAME_HITBRICK_HIGHSCORE"},
 };
 

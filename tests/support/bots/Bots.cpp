@@ -27,6 +27,7 @@ std::unique_ptr<Bot> botFor(int game) {
         case 4: return whackBooBot();
         case 5: return jumpBot();
         case 6: return birdFlyBot();
+        case 7: return fishingBot();
         case 8: return breakOutBot();
         default: throw std::out_of_range(fmt::format("no bot plays game {}", game));
     }

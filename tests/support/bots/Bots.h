@@ -36,4 +36,5 @@ std::unique_ptr<Bot> sortingBot();
 std::unique_ptr<Bot> whackBooBot();
 std::unique_ptr<Bot> jumpBot();
 std::unique_ptr<Bot> birdFlyBot();
+std::unique_ptr<Bot> fishingBot();
 std::unique_ptr<Bot> breakOutBot();
