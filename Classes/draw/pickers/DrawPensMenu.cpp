@@ -1,5 +1,7 @@
 #include "Classes/draw/pickers/DrawPensMenu.h"
 
+#include "Classes/draw/ResourcesLoader.h"
+
 namespace PalvokDraw {
 namespace {
 
@@ -60,10 +62,17 @@ void DrawPensMenu::addWidthSlider() {
 void DrawPensMenu::setDataControl(const DataControl& choice) {
     dataControl = choice;
     penTypeSegmentedControl->setSelectedIndex(choice.penType);
-    for (const BrushType pen : {kNormalPen, kLightPen, kDoubleColorPen, kChalkPen}) {
-        penTypeSegmentedControl->setPenColor(pen, choice.colorIndexOf(pen));
-    }
+    tintSegments();
     showPen(kTitles[choice.penType].onOpening);
+}
+
+void DrawPensMenu::tintSegments() {
+    const std::vector<Color>& colors = resources().getUsedColors();
+    const auto [outside, inside] = resources().getDoubleColors()[dataControl.doubleColorPenColorIndex];
+    penTypeSegmentedControl->setNormalPenColor(colors[dataControl.normalPenColorIndex]);
+    penTypeSegmentedControl->setLightPenColor(colors[dataControl.lightPenColorIndex]);
+    penTypeSegmentedControl->setDoubleColorPenColor(outside, inside);
+    penTypeSegmentedControl->setChalkPenColor(colors[dataControl.chalkPenColorIndex]);
 }
 
 void DrawPensMenu::showPen(const char* titleKey) {
@@ -86,7 +95,7 @@ void DrawPensMenu::penTypeSegmentedControlValueChangedCallback() {
 
 void DrawPensMenu::drawPensListLayerValueChangedCallback() {
     dataControl.setColorIndex(drawPensListLayer->getSelectedIndex());
-    penTypeSegmentedControl->setPenColor(dataControl.penType, drawPensListLayer->getSelectedIndex());
+    tintSegments();
     penStyleChanged(this);
     closeButtonPressedCallback();
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     void addWidthSlider();
+    void tintSegments();
     void showPen(const char* titleKey);
     void penWidthSliderValueChangedCallback();
     void penTypeSegmentedControlValueChangedCallback();

@@ -28,14 +28,14 @@ bool DrawPenTypeSegmentedControl::init() {
     setSize({264 * s, 54 * s});
     for (int pen = 0; pen < kPenKinds; ++pen) {
         addChoice(nullptr, nullptr)->setPosition(Point{kSegments[pen].x, 27} * s);
-        setPenColor(static_cast<BrushType>(pen), 0);
+        showIcon(static_cast<BrushType>(pen));
     }
     setSelectedIndex(kNormalPen);
     return true;
 }
 
-void DrawPenTypeSegmentedControl::setPenColor(BrushType pen, int colorIndex) {
-    const Icon icon = penIcon(pen, colorIndex);
+void DrawPenTypeSegmentedControl::showIcon(BrushType pen, Color color, Color inside) {
+    const Icon icon = penIcon(pen, color, inside);
     withFaces(getAllButtons()[pen].get(), makeFace(kSegments[pen].normal, icon, 0.58f),
               Control::State::disabled, makeFace(kSegments[pen].chosen, icon, 0.82f));
 }

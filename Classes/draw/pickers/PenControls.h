@@ -10,8 +10,14 @@ public:
     static DrawPenTypeSegmentedControl* create() { return build<DrawPenTypeSegmentedControl>(); }
     bool init();
 
-    /// Shows a pen's icon, in both looks, in the colour at this index.
-    void setPenColor(BrushType pen, int colorIndex);
+    // Each tints a pen's icon, in both looks.
+    void setNormalPenColor(Color color) { showIcon(kNormalPen, color); }
+    void setLightPenColor(Color color) { showIcon(kLightPen, color); }
+    void setDoubleColorPenColor(Color outside, Color inside) { showIcon(kDoubleColorPen, outside, inside); }
+    void setChalkPenColor(Color color) { showIcon(kChalkPen, color); }
+
+private:
+    void showIcon(BrushType pen, Color color = kWhite, Color inside = kWhite);
 };
 
 class DrawPensListLayer : public ChoiceGroup {

@@ -16,13 +16,16 @@ NineSlice* makeFace(std::string_view background, const Icon& icon, float iconSca
 }
 
 Icon penIcon(BrushType pen, int colorIndex) {
-    const Color color = resources().getUsedColors()[colorIndex];
     const auto [outside, inside] = resources().getDoubleColors()[colorIndex];
+    return penIcon(pen, pen == kDoubleColorPen ? outside : resources().getUsedColors()[colorIndex], inside);
+}
+
+Icon penIcon(BrushType pen, Color color, Color inside) {
     switch (pen) {
         case kNormalPen: return {{"draw_qbicd.png", color}, {"draw_qbic.png"}};
         case kLightPen: return {{"draw_ygbicd.png", color}, {"draw_ygbic.png"}, {"draw_ygbicg.png", color}};
         case kDoubleColorPen:
-            return {{"draw_ssicd1.png", outside}, {"draw_ssicd2.png", inside}, {"draw_ssic.png"}};
+            return {{"draw_ssicd1.png", color}, {"draw_ssicd2.png", inside}, {"draw_ssic.png"}};
         case kChalkPen: return {{"draw_fbicd.png", color}, {"draw_fbic.png"}};
         default: return Icon{IconPart{"draw_sbic.png"}};
     }

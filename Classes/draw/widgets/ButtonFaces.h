@@ -17,6 +17,8 @@ NineSlice* makeFace(std::string_view background, const Icon& icon = {}, float ic
 
 /// A pen, in the colour or the pair of colours at this index.
 Icon penIcon(BrushType pen, int colorIndex);
+/// Only the two-colour pen has an inside; `color` is then its outside.
+Icon penIcon(BrushType pen, Color color, Color inside);
 Icon stampIcon(int stampIndex);
 
 /// Gives a button its normal face and one for another state. It does not grow under the finger.
