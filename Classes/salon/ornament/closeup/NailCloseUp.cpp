@@ -43,8 +43,12 @@ bool NailCloseUp::initCloseUp(std::string_view nailFormat, bool mirroredToe) {
                    numbered(style.tipMaskFormat, 1));
     stickers = make<StickerEditor>(toe, leftTopLayer, this);
     tools.emplace(toolLayer, style, currentStep,
-                  ToolRows::Listeners{
-                      this, {this, &NailCloseUp::selectDesign}, {this, &NailCloseUp::showButtonVisible}});
+                  ToolRows::Listeners{.dragged = this,
+                                      .pressed = {{{this, &NailCloseUp::selectTieTuCallback},
+                                                   {this, &NailCloseUp::selectKeAiAndFrenchCallback},
+                                                   {this, &NailCloseUp::selectZhuangShiCallback},
+                                                   {this, &NailCloseUp::selectKeAiAndFrenchCallback}}},
+                                      .arrived = {this, &NailCloseUp::showButtonVisible}});
     addButtons();
     showButtonVisible();
     return true;

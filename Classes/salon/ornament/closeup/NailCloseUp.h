@@ -46,7 +46,12 @@ private:
 
     void markDecorated();
     void changeColorRenderTexture(int colorIndex);
-    void selectDesign(MenuItem* button);
+    /// What every design button does first. Gives its number, or 0 if its row is not the one shown.
+    int takeDesign(const MenuItem* button);
+    void addSticker(const CloseUpStyle::Designs& designs, int number);
+    void selectTieTuCallback(MenuItem* button);          ///< a pattern
+    void selectKeAiAndFrenchCallback(MenuItem* button);  ///< a French pattern or a cartoon
+    void selectZhuangShiCallback(MenuItem* button);      ///< a gem
     /// Mirrors a design for a mirrored claw, so that on screen it is the right way round.
     Sprite* facingForward(Sprite* design) const;
 

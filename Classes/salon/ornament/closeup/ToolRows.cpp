@@ -67,7 +67,7 @@ Node* ToolRows::createDragTool(int step, int number) {
 Node* ToolRows::createButton(int step, int number) {
     const std::array rows{style.patterns, style.frenchPatterns, style.gems, style.cartoons};
     const std::string icon = numbered(rows[step - kPattern].icon, number);
-    MenuItem* button = addButton(toolLayer, icon, icon, listeners.pressed, kToolZ);
+    MenuItem* button = addButton(toolLayer, icon, icon, listeners.pressed[step - kPattern], kToolZ);
     if (step >= kGem) addUnderlay(button, "ui_dbh_1.png");
     return button;
 }

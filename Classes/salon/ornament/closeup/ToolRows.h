@@ -11,8 +11,8 @@ public:
 
     struct Listeners {
         KWTouchableSpriteDelegate* dragged;
-        MenuItem::Handler pressed;
-        Callback<Node*> arrived;  ///< a tool has come home
+        std::array<MenuItem::Handler, kStepCount - kPattern> pressed;  ///< for each row of buttons
+        Callback<Node*> arrived;                                       ///< a tool has come home
     };
 
     ToolRows(Node* toolLayer, const CloseUpStyle& style, int firstStep, Listeners listeners);

@@ -58,23 +58,35 @@ void NailCloseUp::didEndMovingSprite(KWTouchableSprite* sprite) {
     if (tools->numberOf(currentStep, sprite)) tools->putDown(currentStep, sprite);
 }
 
-void NailCloseUp::selectDesign(MenuItem* button) {
+int NailCloseUp::takeDesign(const MenuItem* button) {
     // A finger can still lift from a button whose row a second finger has just sent away.
     const int number = tools->numberOf(currentStep, button);
-    if (number == 0) return;
+    if (number == 0) return 0;
     audio().playEffect("main_button.wav");
     markDecorated();
+    return number;
+}
 
-    if (currentStep == kPattern) {
-        Sprite* pattern = canvas->overMask(numbered(style.patterns.onNail, number));
-        pattern->setY(pattern->y() - kPatternDrop * sizeScale);
-        canvas->stampPattern(facingForward(pattern));
-    } else if (currentStep == kFrenchPattern) {
-        Sprite* pattern = canvas->overMask(numbered(style.frenchPatterns.onNail, number));
-        canvas->stampFrenchPattern(facingForward(pattern), numbered(style.tipMaskFormat, number));
-    } else {
-        const auto& designs = currentStep == kGem ? style.gems : style.cartoons;
-        stickers->select(
-            stickers->addSticker(numbered(designs.onNail, number), StickerEditor::kStickerScale));
-    }
+void NailCloseUp::addSticker(const CloseUpStyle::Designs& designs, int number) {
+    stickers->select(stickers->addSticker(numbered(designs.onNail, number), StickerEditor::kStickerScale));
+}
+
+void NailCloseUp::selectTieTuCallback(MenuItem* button) {
+    const int number = takeDesign(button);
+    if (number == 0) return;
+    Sprite* pattern = canvas->overMask(numbered(style.patterns.onNail, number));
+    pattern->setY(pattern->y() - kPatternDrop * sizeScale);
+    canvas->stampPattern(facingForward(pattern));
+}
+
+void NailCloseUp::selectKeAiAndFrenchCallback(MenuItem* button) {
+    const int number = takeDesign(button);
+    if (number == 0) return;
+    if (currentStep == kCartoon) return addSticker(style.cartoons, number);
+    Sprite* pattern = canvas->overMask(numbered(style.frenchPatterns.onNail, number));
+    canvas->stampFrenchPattern(facingForward(pattern), numbered(style.tipMaskFormat, number));
+}
+
+void NailCloseUp::selectZhuangShiCallback(MenuItem* button) {
+    if (const int number = takeDesign(button)) addSticker(style.gems, number);
 }
