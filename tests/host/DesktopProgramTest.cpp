@@ -1,9 +1,10 @@
 // The salon program itself: in a window under a virtual X server, and on machines where it cannot run.
 #include "host/headless/TemporaryFolder.h"
+#include "tests/host/VirtualDesktop.h"
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
 
-#include <gmock/gmock.h>
+#include <cstring>
 
 using namespace testing;
 
@@ -39,25 +40,53 @@ TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
                   "no OpenGL ES 2");
 }
 
-TEST_F(DesktopProgram, PlaysByMouseLeavesByKeysAndKeepsProgressInTheDataFolder) {
-    // The window is 360 x 540 here. The play button slides in, so click where it stops until the map is
-    // reported.
-    const char* script = R"sh(
-        timeout 60 "$0" --package "$2" --log-host 2>"$1" & game=$!
-        until grep -qs MRB_SelectLevelScene "$1" || ! kill -0 $game; do
-            xdotool search --name 'Sparkle Salon' mousemove --window %1 270 324 click 1
-            sleep 0.2
-        done
-        while kill -0 $game; do
-            if xdotool search --name '^Sparkle Salon$'; then xdotool key Return; else xdotool key Escape; fi
-            sleep 0.5
-        done
-        wait $game)sh";
-    const ProgramResult salon =
-        onVirtualDisplay({"sh", "-c", script, SALON_PROGRAM, folder / "log", package});
+/// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.
+struct WayToTheSpot {
+    struct Sight {
+        Point at;
+        Rgba color;
+    };
+    Sight dirt, foam;
+    Point play, start, soap, soapOnDirt;
 
-    EXPECT_EQ(salon.status, 0) << contentOf(folder / "log");
-    EXPECT_THAT(contentOf(folder / "log"), HasSubstr("host: logFlurryEvent(MRB_SelectLevelScene)"));
+    WayToTheSpot() {
+        Player child{{.size = {VirtualDesktop::kWidth, VirtualDesktop::kHeight}}};
+        const auto look = [&](const host::Spot& spot) { return Sight{spot.center(), child.pixel(spot)}; };
+        play = child.wait(2s).center("ui_start_1.png");
+        child.tap(play).waitFor("ui_tsjm_button_3.png").wait(1s);
+        start = child.center("ui_tsjm_button_3.png");
+        child.tap(start).wait(2s);
+        dirt = look("tool_zdx_1.png");
+        soap = child.center("tool_fz.png");
+        soapOnDirt = child.drag("tool_fz.png").stride(500).onto(dirt.at).wait(2s).finger();
+        child.wait(1s);
+        foam = look(dirt.at);
+    }
+};
+
+int loudestSample(const std::string& pcm) {
+    std::vector<std::int16_t> samples(pcm.size() / 2);
+    std::memcpy(samples.data(), pcm.data(), 2 * samples.size());
+    return samples.empty() ? 0 : std::ranges::max(samples);
+}
+
+TEST_F(DesktopProgram, ScrubsASpotByMouseWithSoundLeavesByKeysAndKeepsProgressInTheDataFolder) {
+    const WayToTheSpot way;
+    ASSERT_THAT(way.foam.color, Not(IsColor({way.dirt.color.r, way.dirt.color.g, way.dirt.color.b}, 40)));
+
+    const ScopedVariable toDisk{"SDL_AUDIODRIVER", "disk"}, recording{"SDL_DISKAUDIOFILE", folder / "sound"};
+    VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package, "--log-host"}};
+    EXPECT_TRUE(desktop.repeatUntilSeen(way.dirt.at, way.dirt.color, [&] {
+        desktop.click(way.play);
+        desktop.click(way.start);
+    }));
+    EXPECT_TRUE(desktop.repeatUntilSeen(way.foam.at, way.foam.color,
+                                        [&] { desktop.drag(way.soap, way.soapOnDirt); }));
+    const ProgramResult salon = desktop.quit();
+
+    EXPECT_EQ(salon.status, 0) << salon.out << salon.err;
+    EXPECT_THAT(salon.out + salon.err, HasSubstr("host: showExitConfirmDlg()"));
+    EXPECT_GT(loudestSample(contentOf(folder / "sound")), 1000);
     EXPECT_EQ(Player{{.dataDir = folder / "sparkle-salon"}}.storedInt("APP_LAUNCH_COUNT"), 2);
 }
 

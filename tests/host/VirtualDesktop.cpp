@@ -1,0 +1,91 @@
+#include "tests/host/VirtualDesktop.h"
+
+#include "tests/support/Matchers.h"
+
+#include <arpa/inet.h>
+
+#include <cstring>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    return runProgram(arguments).status == 0;
+}
+
+glm::ivec2 pixelAt(Point at) {
+    constexpr float kPixelsToAPoint = VirtualDesktop::kWidth / 320.0f;
+    return {at.x * kPixelsToAPoint, VirtualDesktop::kHeight - at.y * kPixelsToAPoint};
+}
+
+}  // namespace
+
+VirtualDesktop::VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command)
+    : folder_(folder) {
+    const std::filesystem::path note = folder / "display";
+    command.insert(command.begin(), {"xvfb-run", "--auto-servernum",
+                                     "--server-args=-ac -screen 0 800x600x24 -fbdir " + folder.string(), "sh",
+                                     "-c", R"(echo "$DISPLAY" >"$0"; exec "$@")", note});
+    program_ = std::async(std::launch::async, [command] { return runProgram(command); });
+
+    while (isRunning() && !contentOf(note).ends_with('\n')) {
+    }
+    display_.emplace("DISPLAY", linesOf(contentOf(note)).at(0));
+    while (isRunning() &&
+           !xdotool({"search", "--onlyvisible", "--name", "Sparkle Salon", "windowmove", "0", "0"})) {
+    }
+}
+
+/// Takes a moment over the answer, which paces every loop that asks.
+bool VirtualDesktop::isRunning() const {
+    return program_.wait_for(200ms) == std::future_status::timeout;
+}
+
+void VirtualDesktop::moveTo(Point at) {
+    xdotool({"mousemove", std::to_string(pixelAt(at).x), std::to_string(pixelAt(at).y)});
+}
+
+void VirtualDesktop::click(Point at) {
+    moveTo(at);
+    xdotool({"click", "1"});
+}
+
+void VirtualDesktop::drag(Point from, Point to) {
+    moveTo(from);
+    xdotool({"mousedown", "1", "sleep", "0.1"});
+    moveTo(to);
+    xdotool({"sleep", "2", "mouseup", "1"});
+}
+
+Rgba VirtualDesktop::colorAt(Point at) const {
+    // The file is an X window dump: a header of big-endian words, a colour map, and rows of BGRX pixels.
+    const std::string dump = contentOf(folder_ / "Xvfb_screen0");
+    if (dump.empty()) return {};
+    const auto word = [&](int index) {
+        std::uint32_t value;
+        std::memcpy(&value, &dump[4 * index], sizeof value);
+        return ntohl(value);
+    };
+    const std::size_t header = word(0), bytesPerRow = word(12), colorMap = 12 * word(19);
+    const auto* pixel = reinterpret_cast<const std::uint8_t*>(
+        &dump.at(header + colorMap + pixelAt(at).y * bytesPerRow + 4 * pixelAt(at).x));
+    return {pixel[2], pixel[1], pixel[0], 255};
+}
+
+bool VirtualDesktop::repeatUntilSeen(Point at, Rgba color, const std::function<void()>& action) {
+    while (isRunning()) {
+        if (testing::Value(colorAt(at), IsColor({color.r, color.g, color.b}, 16))) return true;
+        if (action) action();
+    }
+    return false;
+}
+
+ProgramResult VirtualDesktop::quit() {
+    while (isRunning()) {
+        const bool boxIsOpen = xdotool({"search", "--name", "^Sparkle Salon$"});
+        xdotool({"key", boxIsOpen ? "Return" : "Escape", "sleep", "0.3"});
+    }
+    return program_.get();
+}

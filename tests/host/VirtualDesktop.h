@@ -1,0 +1,37 @@
+// The salon program in a window of its own X server, with a mouse and keys to work it and a view of the
+// screen.
+#pragma once
+
+#include <functional>
+#include <future>
+
+#include "Classes/Prelude.h"
+#include "tests/support/System.h"
+
+class VirtualDesktop {
+public:
+    /// The window's size on this desktop.
+    static constexpr int kWidth = 360, kHeight = 540;
+
+    /// Returns once the window is open. The server keeps its screen in a file in `folder`.
+    VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command);
+
+    /// Places are in the game's points.
+    void click(Point at);
+    void drag(Point from, Point to);
+    Rgba colorAt(Point at) const;
+
+    /// Presses Esc until the exit box opens, confirms it, and waits for the program's end.
+    ProgramResult quit();
+
+    /// Does something again and again until the colour shows there. False if the program ends first.
+    [[nodiscard]] bool repeatUntilSeen(Point at, Rgba color, const std::function<void()>& action = {});
+
+private:
+    bool isRunning() const;
+    void moveTo(Point at);
+
+    std::filesystem::path folder_;
+    std::future<ProgramResult> program_;
+    std::optional<ScopedVariable> display_;
+};
