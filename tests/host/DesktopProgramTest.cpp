@@ -42,20 +42,17 @@ TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
 
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.
 struct WayToTheSpot {
-    struct Sight {
-        Point at;
-        Rgba color;
-    };
-    Sight dirt, foam;
-    Point play, start, soap, soapOnDirt;
+    Sight start, dirt, foam;
+    Point play, soap, soapOnDirt;
 
     WayToTheSpot() {
         Player child{{.size = {VirtualDesktop::kWidth, VirtualDesktop::kHeight}}};
         const auto look = [&](const host::Spot& spot) { return Sight{spot.center(), child.pixel(spot)}; };
         play = child.wait(2s).center("ui_start_1.png");
         child.tap(play).waitFor("ui_tsjm_button_3.png").wait(1s);
-        start = child.center("ui_tsjm_button_3.png");
-        child.tap(start).wait(2s);
+        // Below the arrow, which is white like much else.
+        start = look(child.center("ui_tsjm_button_3.png") - Point{0, 15});
+        child.tap(start.at).wait(2s);
         dirt = look("tool_zdx_1.png");
         soap = child.center("tool_fz.png");
         soapOnDirt = child.drag("tool_fz.png").stride(500).onto(dirt.at).wait(2s).finger();
@@ -76,12 +73,9 @@ TEST_F(DesktopProgram, ScrubsASpotByMouseWithSoundLeavesByKeysAndKeepsProgressIn
 
     const ScopedVariable toDisk{"SDL_AUDIODRIVER", "disk"}, recording{"SDL_DISKAUDIOFILE", folder / "sound"};
     VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package, "--log-host"}};
-    EXPECT_TRUE(desktop.repeatUntilSeen(way.dirt.at, way.dirt.color, [&] {
-        desktop.click(way.play);
-        desktop.click(way.start);
-    }));
-    EXPECT_TRUE(desktop.repeatUntilSeen(way.foam.at, way.foam.color,
-                                        [&] { desktop.drag(way.soap, way.soapOnDirt); }));
+    ASSERT_TRUE(desktop.repeatUntilSeen(way.start, [&] { desktop.click(way.play); }));
+    ASSERT_TRUE(desktop.repeatUntilSeen(way.dirt, [&] { desktop.click(way.start.at); }));
+    ASSERT_TRUE(desktop.repeatUntilSeen(way.foam, [&] { desktop.drag(way.soap, way.soapOnDirt); }));
     const ProgramResult salon = desktop.quit();
 
     EXPECT_EQ(salon.status, 0) << salon.out << salon.err;

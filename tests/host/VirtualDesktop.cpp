@@ -74,10 +74,11 @@ Rgba VirtualDesktop::colorAt(Point at) const {
     return {pixel[2], pixel[1], pixel[0], 255};
 }
 
-bool VirtualDesktop::repeatUntilSeen(Point at, Rgba color, const std::function<void()>& action) {
+bool VirtualDesktop::repeatUntilSeen(Sight sight, const std::function<void()>& action) {
+    const auto [at, color] = sight;
     while (isRunning()) {
         if (testing::Value(colorAt(at), IsColor({color.r, color.g, color.b}, 16))) return true;
-        if (action) action();
+        action();
     }
     return false;
 }

@@ -8,6 +8,11 @@
 #include "Classes/Prelude.h"
 #include "tests/support/System.h"
 
+struct Sight {
+    Point at;
+    Rgba color;
+};
+
 class VirtualDesktop {
 public:
     /// The window's size on this desktop.
@@ -19,16 +24,16 @@ public:
     /// Places are in the game's points.
     void click(Point at);
     void drag(Point from, Point to);
-    Rgba colorAt(Point at) const;
 
     /// Presses Esc until the exit box opens, confirms it, and waits for the program's end.
     ProgramResult quit();
 
     /// Does something again and again until the colour shows there. False if the program ends first.
-    [[nodiscard]] bool repeatUntilSeen(Point at, Rgba color, const std::function<void()>& action = {});
+    [[nodiscard]] bool repeatUntilSeen(Sight sight, const std::function<void()>& action);
 
 private:
     bool isRunning() const;
+    Rgba colorAt(Point at) const;
     void moveTo(Point at);
 
     std::filesystem::path folder_;

@@ -65,7 +65,7 @@ void groomPaw(Player& child) {
 void winKey(Player& child, int& gamesPlayed) {
     child.waitFor(kPlayForKey).wait(0.5s).tap(kPlayForKey);
     for (bool won = false; !won;) {
-        ASSERT_LT(gamesPlayed, 60);
+        if (gamesPlayed == 60) throw std::runtime_error("the keys cannot be won");
         playGame(child, 1 + gamesPlayed++ % 8);
         child.tap(shellPicture("done1.png")).wait(0.5s);
         if (!child.sees(shellPicture("xz1.png"))) continue;  // short of the target
@@ -108,7 +108,7 @@ TEST(Playthrough, SixLevelsFiveKeysAndADoodleWithRestartsOnTheWay) {
 
         if (level % 2 == 0) comeBackTomorrow(child);
         EXPECT_EQ(child.countSeen(kKeySpot), 6 - level);
-        if (level < 6) ASSERT_NO_FATAL_FAILURE(winKey(child, gamesPlayed));
+        if (level < 6) winKey(child, gamesPlayed);
     }
     for (int level = 1; level <= 6; ++level) {
         EXPECT_TRUE(child.storedBool(fmt::format("LEVEL_{}_PASSED", level))) << level;
