@@ -9,7 +9,8 @@ CARD_SIZE = (118, 164)
 # A card sits low in its picture, so that the top row clears the target's tab.
 CARD_DROP = 8
 # A deal takes one face from each row, so faces that look alike share a row and never meet.
-FACES = ((("kitten", SKY), ("fox", MINT)), (("puppy", LIME), ("bear", SKY)), (("bunny", PINK), ("unicorn", LILAC)),
+FACES = ((("kitten", SKY), ("fox", MINT)), (("puppy", LIME), ("bear", SKY)),
+         (("bunny", PINK), ("unicorn", LILAC)),
          (("panda", GOLD), ("penguin", ORANGE)), (("frog", PINK), ("turtle", GOLD)),
          (("chick", LILAC), ("bee", SKY)), (("ladybird", LIME), ("crab", MINT)),
          (("whale", ORANGE), ("octopus", GOLD)), (("piglet", MINT), ("owl", LIME)))
@@ -19,7 +20,8 @@ def _card(material, *art):
     inlay = dict(x=-49, y=-67, width=98, height=129, radius=11)
     return join(rect(-56, -69, 112, 143, material.shade, 17, stroke=material.outline, stroke_width=3),
                 rect(-56, -74, 112, 143, WHITE, 17, stroke=material.outline, stroke_width=3),
-                clipped(rect(**inlay), rect(**inlay, fill=linear(material.light, material.base)), art[0]), art[1:])
+                clipped(rect(**inlay), rect(**inlay, fill=linear(material.light, material.base)), art[0]),
+                art[1:])
 
 
 def face(name, material):
@@ -50,6 +52,7 @@ how_to_page(2, backdrop(PAGE_SIZE, GOLD),
             (at(x, y, card, scale=1.12) for x, y, card in (
                 (-148, -194, _KITTEN), (0, -194, back()), (148, -194, back()),
                 (-148, -12, back()), (0, -12, back()), (148, -12, _KITTEN))),
-            at(160, 36, pointing_hand(tapping=True), scale=0.72), rect(-232, 138, 464, 144, WHITE, 26, opacity=0.75),
+            at(160, 36, pointing_hand(tapping=True), scale=0.72),
+            rect(-232, 138, 464, 144, WHITE, 26, opacity=0.75),
             (at(x, 204, at(-44, 0, first, scale=0.72), at(44, 0, second, scale=0.72), at(0, 42, badge(good)))
              for x, first, second, good in ((-116, _KITTEN, _KITTEN, True), (116, _FROG, _CHICK, False))))

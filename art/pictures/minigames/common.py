@@ -25,13 +25,13 @@ def backdrop(size, material):
 
 
 def chooser_picture(game, *art):
-    """Declares the chooser's picture of game 1 to 8. The art fills CHOOSER_SIZE around 0,0 and is cut to it."""
+    """The chooser's picture of game 1 to 8. The art fills CHOOSER_SIZE around 0,0, cut to fit."""
     picture(f"{COMMON}game{game}.png", CHOOSER_SIZE, _window(CHOOSER_SIZE, 30, art, LILAC.outline),
             centred=True)
 
 
 def how_to_page(game, *art):
-    """Declares the how-to-play picture of game 1 to 8. The art fills PAGE_SIZE around 0,0 and is cut to it."""
+    """The how-to-play picture of game 1 to 8. The art fills PAGE_SIZE around 0,0, cut to fit."""
     # It sits low on its canvas, to clear the ribbon of the panel that it is centred on.
     picture(f"{COMMON}remind{game}.png", (PAGE_SIZE[0], PAGE_SIZE[1] + 56),
             at(0, 28, _window(PAGE_SIZE, 26, art, CREAM.outline)), centred=True)

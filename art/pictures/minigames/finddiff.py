@@ -2,7 +2,8 @@
 
 from kit import *
 
-from .common import CHOOSER_SIZE, PAGE_SIZE, backdrop, badge, chooser_picture, how_to_page, pointing_hand, reward
+from .common import (CHOOSER_SIZE, PAGE_SIZE, backdrop, badge, chooser_picture, how_to_page, pointing_hand,
+                     reward)
 from .oddones import SETS
 
 FOLDER = "MiniGames/FindDifferences/"
@@ -22,7 +23,8 @@ def tile(set_index, member):
 def marker(good):
     material = LIME if good else CHERRY
     edge = dict(x=-67, y=-61, width=134, height=122, radius=28, fill="none")
-    return join(rect(**edge, stroke=WHITE, stroke_width=15), rect(**edge, stroke=material.shade, stroke_width=8),
+    return join(rect(**edge, stroke=WHITE, stroke_width=15),
+                rect(**edge, stroke=material.shade, stroke_width=8),
                 at(62, -56, badge(good), scale=0.9),
                 good and sparkles((-78, -62, 0.8), (-84, 40, 0.55), (80, 62, 0.7), colour=GOLD.shade))
 
@@ -35,7 +37,8 @@ def puzzle(set_index, crowd):
 
 for set_index in range(len(SETS)):
     for member in range(3):
-        picture(f"{FOLDER}a{3 * set_index + member + 1}.png", TILE_SIZE, tile(set_index, member), centred=True)
+        picture(f"{FOLDER}a{3 * set_index + member + 1}.png", TILE_SIZE, tile(set_index, member),
+                centred=True)
 picture(FOLDER + "select1.png", (200, 180), marker(good=False), centred=True)
 picture(FOLDER + "select2.png", (200, 180), marker(good=True), centred=True)
 

@@ -38,7 +38,8 @@ def chick(down=GOLD, hatching=False, waving=False):
     shell = "M-39 12L-26 22-13 11 0 23 13 11 26 22 39 12C38 56-38 56-39 12Z"
     return join(line("M-11 36v9h-6M11 36v9h6", ORANGE.shade, 4), line("M0-30Q-2-42-9-43M0-30Q4-42 10-41",
                                                                       down.outline, 3.5),
-                mirrored(ellipse(-39, -14, 8, 17, down, -32) if waving else ellipse(-35, 14, 8, 16, down, 18)),
+                mirrored(ellipse(-39, -14, 8, 17, down, -32) if waving else ellipse(-35, 14, 8, 16, down,
+                                                                                    18)),
                 circle(0, 3, 35, down), gloss(-10, -20, 14, 6, -18), at(0, -5, tiny_face(), scale=0.75),
                 path("M-8 3L0-2 8 3 0 11Z", ORANGE, stroke_width=2), hatching and path(shell, PEARL))
 
@@ -71,9 +72,11 @@ _CANDLE = join(rect(-4, -4, 8, 18, MINT, 2, stroke_width=2.5), _small(drop(GOLD)
 # Each set: the crowd that is hard to tell from the odd one, the crowd that is easy, and the odd one.
 # The odd one always differs in shape, so that it never takes an eye for colour to find it.
 SETS = (
-    (bunny(), bunny(PINK, mood="smile", extra=_small(flower(GOLD, ORANGE), -24, -4, 0.5)), bunny(flopped=True)),
+    (bunny(), bunny(PINK, mood="smile", extra=_small(flower(GOLD, ORANGE), -24, -4, 0.5)),
+     bunny(flopped=True)),
     (bear(), bear(PEARL, LILAC, mood="asleep"), bear(extra=_small(bow(CHERRY), 17, -28, 0.55, rotate=20))),
-    (frog(), frog(SKY, _small(bow(PINK), 0, 39, 0.45), asleep=True), frog(extra=_small(tiara(), 0, -34, 0.42))),
+    (frog(), frog(SKY, _small(bow(PINK), 0, 39, 0.45), asleep=True),
+     frog(extra=_small(tiara(), 0, -34, 0.42))),
     (owl(), owl(ORANGE, extra=_small(bow(SKY), 0, -35, 0.5)), owl(asleep=True)),
     (chick(), chick(PINK, hatching=True), chick(waving=True)),
     (cupcake(_CHERRY), cupcake(_CANDLE, COCOA, GOLD), cupcake(_small(star(), 0, -1, 0.36))),

@@ -3,7 +3,8 @@
 from kit import *
 from kit.motifs import motif
 
-from .common import CHOOSER_SIZE, PAGE_SIZE, arrow, backdrop, badge, chooser_picture, how_to_page, pointing_hand
+from .common import (CHOOSER_SIZE, PAGE_SIZE, arrow, backdrop, badge, chooser_picture, how_to_page,
+                     pointing_hand)
 
 FOLDER = "MiniGames/Sorting/"
 # A thing's height is also the spacing of the queue: four of them reach just under the bar.

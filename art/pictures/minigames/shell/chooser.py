@@ -10,7 +10,8 @@ GAME_NAMES = ("Odd One Out", "Card Pairs", "Toy Sorter", "Coin Pop", "Sky Jump",
 
 
 def wallpaper(top, bottom, motif):
-    tile = pattern(160, 160, at(40, 40, motif, scale=0.34, rotate=-14), at(120, 120, motif, scale=0.24, rotate=16),
+    tile = pattern(160, 160, at(40, 40, motif, scale=0.34, rotate=-14),
+                   at(120, 120, motif, scale=0.24, rotate=16),
                    circle(120, 36, 5, WHITE), at(36, 122, sparkle(), scale=0.6))
     return join(rect(0, 0, *SCREEN, linear(top, bottom)), rect(0, 0, *SCREEN, tile, opacity=0.42))
 
@@ -20,7 +21,8 @@ def meadow():
     blossoms = ((70, 925, PINK), (205, 942, GOLD), (450, 938, LILAC), (575, 918, PINK))
     return join(path("M0 850Q150 790 330 860T640 830V960H0Z", MINT.pale(0.55), stroke="none"),
                 path("M0 905Q200 860 380 905T640 885V960H0Z", LIME.pale(0.45), stroke="none"),
-                (at(x, y, flower(petals.pale(), GOLD.pale()), scale=0.42, outline=2) for x, y, petals in blossoms))
+                (at(x, y, flower(petals.pale(), GOLD.pale()), scale=0.42, outline=2) for x, y,
+                 petals in blossoms))
 
 
 def awning(height, material):
@@ -30,7 +32,8 @@ def awning(height, material):
         return path(f"M{index * 57.8 + 2} 60V{height - 34}a28.9 24 0 0 0 57.8 0V60Z", cloth, stroke_width=3)
 
     return join(drop_shadow(map(stripe, range(11)), dy=3, blur=2),
-                rect(2, -30, 636, height - 2, linear(material.base, material.shade), 14, stroke=material.outline),
+                rect(2, -30, 636, height - 2, linear(material.base, material.shade), 14,
+                     stroke=material.outline),
                 shine("M16 8H624", 4, opacity=0.5))
 
 

@@ -10,7 +10,8 @@ picture(COMMON + "ui_ad.png", (640, 100),
         rect(0, 0, 640, 100, linear(LILAC.light, "#F6E6FF")),
         at(320, 10, bunting(628, 11, sag=22)))
 picture(COMMON + "ui_add.png", (640, 40),
-        (circle(18 + index * 31.8, 14, 15.9, WHITE, stroke=LILAC.base, stroke_width=2.5) for index in range(20)),
+        (circle(18 + index * 31.8, 14, 15.9, WHITE, stroke=LILAC.base,
+                stroke_width=2.5) for index in range(20)),
         rect(-4, 1, 648, 15, LILAC.base, stroke=LILAC.shade, stroke_width=2),
         line("M18 8.5H624", WHITE, 5, stroke_dasharray="0 15.9"))
 
@@ -24,7 +25,8 @@ common("sc.png", (80, 80), at(0, -5, star(), at(0, 2, tiny_face(), scale=0.55), 
 digit_set("time_", (30, 42), GOLD)
 # Its height places it and its number: any taller, and it would cover the top row of cards.
 common("targetbar.png", (250, 58),
-       path("M-120-20H120V-2Q120 20 98 20H-98Q-120 20-120-2Z", PINK.outline, stroke=PINK.outline, stroke_width=3),
+       path("M-120-20H120V-2Q120 20 98 20H-98Q-120 20-120-2Z", PINK.outline, stroke=PINK.outline,
+            stroke_width=3),
        at(-96, -1, icon("key", GOLD), scale=0.56), at(96, -1, icon("star", GOLD), scale=0.5))
 
 # The countdown shows all four on one sprite.

@@ -25,7 +25,8 @@ def stage():
 
 
 def lid():
-    return join(at(0, -46, bow(GOLD), scale=1.75, outline=6), rect(-132, -22, 264, 58, PINK, 16, stroke_width=6),
+    return join(at(0, -46, bow(GOLD), scale=1.75, outline=6),
+                rect(-132, -22, 264, 58, PINK, 16, stroke_width=6),
                 rect(-24, -22, 48, 58, GOLD, 4, stroke_width=6), shine("M-112-6H-50", 8))
 
 
@@ -33,9 +34,11 @@ def gift_box(lift=0, tilt=0, light=0):
     """The lid is `lift` above the box; `light` (0 to 1) is how brightly the prize shines out of it."""
     dots = (circle(x, y, 11, WHITE, opacity=0.75) for x, y in ((-84, 70), (-54, 122), (84, 70), (54, 122)))
     rays = [at(0, 0, sunburst(160 * light, GOLD.shade, 10)), glow(0, 0, 130 * light, colour=GOLD.light)]
-    twinkles = sparkles((-104, -50, 1.6 * light), (112, -28, 1.2 * light), (-30, -40, light), colour=GOLD.base)
+    twinkles = sparkles((-104, -50, 1.6 * light), (112, -28, 1.2 * light), (-30, -40, light),
+                        colour=GOLD.base)
     return join(shadow(0, 156, 150, 22), light and rays,
-                lift and path("M-114 14L-94-12H94L114 14Z", PINK.outline, stroke=PINK.outline, stroke_width=6),
+                lift and path("M-114 14L-94-12H94L114 14Z", PINK.outline, stroke=PINK.outline,
+                              stroke_width=6),
                 rect(-114, 10, 228, 146, PINK, 16, stroke_width=6), dots,
                 rect(-22, 10, 44, 146, GOLD, 4, stroke_width=6), light and twinkles,
                 at(0, -lift, lid(), rotate=tilt, scale=1 - lift / 500))

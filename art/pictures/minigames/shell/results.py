@@ -39,13 +39,15 @@ common("newzi.png", (400, 150),
 pill(("ok1.png", "ok2.png"), "OK", (240, 108), LIME, "tick")
 
 # The wells lie under the two numbers. In key mode the verdict's ribbon covers the bunting.
-common("resultBar.png", (560, 760), at(0, -4, panel(490, 590)), at(0, -297, bunting(500, 9, sag=6), scale=0.8),
+common("resultBar.png", (560, 760), at(0, -4, panel(490, 590)),
+       at(0, -297, bunting(500, 9, sag=6), scale=0.8),
        well(-112, 330, 88, GOLD), well(56, 330, 88, LILAC))
 common("success.png", (540, 130), at(0, -2, ribbon("Well done!", 530, LIME, height=80)))
 common("failed.png", (540, 130), at(0, -2, ribbon("Try again!", 530, ORANGE, height=80)))
 common("score.png", (340, 64), at(0, 2, caption("Score", star(), PINK)))
 common("hs.png", (340, 64), at(0, -6, caption("Best", trophy(), LILAC)))
-common("targetscore.png", (340, 64), at(0, -6, caption("Goal", at(0, 0, icon("key", GOLD), scale=1.5), LILAC)))
+common("targetscore.png", (340, 64),
+       at(0, -6, caption("Goal", at(0, 0, icon("key", GOLD), scale=1.5), LILAC)))
 for prefix, material in (("whiteNumber_", SNOW), ("greenNumber_", LIME), ("redNumber_", CHERRY)):
     digit_set(prefix, (52, 72), material)
 pill(("done1.png", "done2.png"), "Done", (250, 104), LIME, "next")
