@@ -38,8 +38,8 @@ def chick(down=GOLD, hatching=False, waving=False):
     shell = "M-39 12L-26 22-13 11 0 23 13 11 26 22 39 12C38 56-38 56-39 12Z"
     return join(line("M-11 36v9h-6M11 36v9h6", ORANGE.shade, 4), line("M0-30Q-2-42-9-43M0-30Q4-42 10-41",
                                                                       down.outline, 3.5),
-                mirrored(ellipse(-39, -14, 8, 17, down, -32) if waving else ellipse(-35, 14, 8, 16, down,
-                                                                                    18)),
+                mirrored(ellipse(-39, -14, 8, 17, down, -32) if waving
+                         else ellipse(-35, 14, 8, 16, down, 18)),
                 circle(0, 3, 35, down), gloss(-10, -20, 14, 6, -18), at(0, -5, tiny_face(), scale=0.75),
                 path("M-8 3L0-2 8 3 0 11Z", ORANGE, stroke_width=2), hatching and path(shell, PEARL))
 

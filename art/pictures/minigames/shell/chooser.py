@@ -21,8 +21,8 @@ def meadow():
     blossoms = ((70, 925, PINK), (205, 942, GOLD), (450, 938, LILAC), (575, 918, PINK))
     return join(path("M0 850Q150 790 330 860T640 830V960H0Z", MINT.pale(0.55), stroke="none"),
                 path("M0 905Q200 860 380 905T640 885V960H0Z", LIME.pale(0.45), stroke="none"),
-                (at(x, y, flower(petals.pale(), GOLD.pale()), scale=0.42, outline=2) for x, y,
-                 petals in blossoms))
+                (at(x, y, flower(petals.pale(), GOLD.pale()), scale=0.42, outline=2)
+                 for x, y, petals in blossoms))
 
 
 def awning(height, material):

@@ -10,8 +10,8 @@ picture(COMMON + "ui_ad.png", (640, 100),
         rect(0, 0, 640, 100, linear(LILAC.light, "#F6E6FF")),
         at(320, 10, bunting(628, 11, sag=22)))
 picture(COMMON + "ui_add.png", (640, 40),
-        (circle(18 + index * 31.8, 14, 15.9, WHITE, stroke=LILAC.base,
-                stroke_width=2.5) for index in range(20)),
+        (circle(18 + index * 31.8, 14, 15.9, WHITE, stroke=LILAC.base, stroke_width=2.5)
+         for index in range(20)),
         rect(-4, 1, 648, 15, LILAC.base, stroke=LILAC.shade, stroke_width=2),
         line("M18 8.5H624", WHITE, 5, stroke_dasharray="0 15.9"))
 
