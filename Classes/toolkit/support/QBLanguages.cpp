@@ -22,11 +22,12 @@ void QBLanguages::resetCurrentLanguage() {
 // An entry is `"key" = "value";`. A record runs from a quote to the next semicolon; nothing is escaped.
 void QBLanguages::initCurLanguage() {
     curLanguage = device().language;
-    const std::string file =
-        files().read(curLanguage == Language::japanese ? "jp.txt" : "en.txt").value_or("");
+    const auto table = files().read(curLanguage == Language::japanese ? "jp.txt" : "en.txt");
+    if (!table) return;
+    const std::string_view file = *table;
     for (std::size_t quote = file.find('"'); quote != std::string::npos;) {
         const std::size_t end = std::min(file.find(';', quote), file.size());
-        storeRecord(std::string_view{file}.substr(quote + 1, std::min(end - quote - 1, kLongestRecord)));
+        storeRecord(file.substr(quote + 1, std::min(end - quote - 1, kLongestRecord)));
         quote = file.find('"', end);
     }
 }
