@@ -16,14 +16,10 @@ struct Game {
 };
 
 constexpr Game kGames[] = {
-    {1, "OddPicture", 40, "GAME_ONE_HIGHSCORE"},
-    {2, "CardMemory", 50, "GAME_TWO_HIGHSCORE"},
-    {3, "Sorting", 80, "GAME_THREE_HIGHSCORE"},
-    {4, "WhackBoo", 5500, "GAME_FOUR_HIGHSCORE"},
-    {5, "Jump", 10000, "GAME_FIVE_HIGHSCORE"},
-    {6, "BirdFly", 1300, "GAME_SIX_HIGHSCORE"},
-    {7, "Fishing", 70, "GAME_FISHING_HIGHSCORE"},
-    {8, "BreakOut", 80, "GAME_HITBRICK_HIGHSCORE"},
+    {1, "OddPicture", 40, "GAME_ONE_HIGHSCORE"},  {2, "CardMemory", 50, "GAME_TWO_HIGHSCORE"},
+    {3, "Sorting", 80, "GAME_THREE_HIGHSCORE"},   {4, "WhackBoo", 5500, "GAME_FOUR_HIGHSCORE"},
+    {5, "Jump", 10000, "GAME_FIVE_HIGHSCORE"},    {6, "BirdFly", 1300, "GAME_SIX_HIGHSCORE"},
+    {7, "Fishing", 70, "GAME_FISHING_HIGHSCORE"}, {8, "BreakOut", 80, "GAME_HITBRICK_HIGHSCORE"},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
