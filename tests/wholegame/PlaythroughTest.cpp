@@ -76,7 +76,7 @@ void winKey(Player& child, int& gamesPlayed) {
 
 void doodleAndSave(Player& child) {
     const Point middle = windowSize().center();
-    stopDoodling(stroke(startDoodling(child), middle - Point{60, 0}, middle + Point{60, 0}));
+    stopDoodling(stroke(startDoodling(child), middle - Point{0, 80}, middle + Point{0, 80}));
     child.wait(1s).tap("ui_save_1.png").wait(1s);
 
     const auto saved = Image::decode(contentOf(*std::filesystem::directory_iterator{child.albumDir()}));
