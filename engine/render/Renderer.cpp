@@ -129,13 +129,16 @@ void Renderer::enqueue(const Quad& quad, Texture* sampled, const Transform& toTa
     // Textures are stored top row first, so a pass draws upside down as GL sees it.
     const Target& target = targets_.back();
     const float up = target.texture ? -1.0f : 1.0f;
-    const Size texture = quad.texture ? quad.texture->size() : Size{1, 1};
+    const Rect kept = sampled ? sampled->keptPart() : Rect{0, 0, 1, 1};
+    const Point pixelsPerPoint = sampled ? Point{sampled->width_ / quad.texture->size().width,
+                                                 sampled->height_ / quad.texture->size().height}
+                                         : Point{};
     const auto corner = [&](float right, float top) {
         const Point at = transformed(toTarget, quad.area.origin() + quad.area.size().at(right, top));
         const Point texel = quad.source.origin() + quad.source.size().at(right, 1 - top);
         return QuadBatch::Vertex{
             {2 * at.x / target.points.width - 1, up * (2 * at.y / target.points.height - 1)},
-            {texel.x / texture.width, texel.y / texture.height},
+            (texel * pixelsPerPoint - kept.origin()) / Point{kept.width, kept.height},
             quad.tint};
     };
     batch_.add({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});

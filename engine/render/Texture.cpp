@@ -23,6 +23,15 @@ std::optional<Image> decodeFile(std::string_view file) {
     return image;
 }
 
+Image partOf(const Image& image, const Rect& part) {
+    Image cut{static_cast<int>(part.width), static_cast<int>(part.height)};
+    for (int y = 0; y < cut.height; ++y) {
+        const Rgba* row = &image.pixels[static_cast<std::size_t>(part.y + y) * image.width];
+        std::copy_n(row + static_cast<int>(part.x), cut.width, &cut.at(0, y));
+    }
+    return cut;
+}
+
 }  // namespace
 
 Texture::Surveyed::Surveyed(Image pixels) : image(std::move(pixels)) {
@@ -73,6 +82,20 @@ Texture::~Texture() {
     if (handle_) glDeleteTextures(1, &handle_);
 }
 
+// Many pictures are a small thing on a clear sheet the size of the window. Sampling beyond an edge repeats
+// that edge, so a clear rim can stand for all the rest.
+Rect Texture::keptPart() const {
+    const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (origin_ != Origin::file || repeats() || inked_.empty()) return whole;
+    const Rect ink{inked_.x * kPixelsPerPoint, inked_.y * kPixelsPerPoint, inked_.width * kPixelsPerPoint,
+                   inked_.height * kPixelsPerPoint};
+    return overlap(ink.grown(1), whole);
+}
+
+std::size_t Texture::bytes() const {
+    return static_cast<std::size_t>(keptPart().width * keptPart().height) * sizeof(Rgba);
+}
+
 void Texture::take(Surveyed content) {
     image_ = std::move(content.image);
     opaque_ = content.opaque;
@@ -92,6 +115,10 @@ void Texture::setRepeat(bool horizontally, bool vertically) {
     repeatsY_ = vertically;
     samplingSet_ = false;
     half_ = nullptr;
+    if (origin_ != Origin::file || !handle_) return;
+    renderer().flush();
+    glDeleteTextures(1, &handle_);  // tiles need their clear edges too
+    handle_ = 0;
 }
 
 Image Texture::readBack() {
@@ -105,9 +132,11 @@ void Texture::upload() {
         image_ = readBack();
         if (image_.width != width_ || image_.height != height_) image_ = {width_, height_};
     }
+    const glm::ivec2 kept{keptPart().width, keptPart().height};
+    if (kept != glm::ivec2{width_, height_}) image_ = partOf(image_, keptPart());
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kept.x, kept.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image_.empty() ? nullptr : image_.pixels.data());
     if (origin_ == Origin::file) image_ = {};
     if (origin_ != Origin::painted) return;

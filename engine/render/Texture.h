@@ -24,7 +24,8 @@ public:
     const std::string& name() const { return name_; }
     /// In points.
     Size size() const { return {width_ / kPixelsPerPoint, height_ / kPixelsPerPoint}; }
-    std::size_t bytes() const { return static_cast<std::size_t>(width_) * height_ * sizeof(Rgba); }
+    /// What it takes on the card.
+    std::size_t bytes() const;
 
     /// Lets a sprite's rectangle run beyond the picture. Its sides must be powers of two.
     void setRepeat(bool horizontally, bool vertically);
@@ -51,6 +52,8 @@ private:
     ~Texture() override;
 
     bool repeats() const { return repeatsX_ || repeatsY_; }
+    /// The part that goes to the card, in pixels from the top left.
+    Rect keptPart() const;
     void take(Surveyed content);
     void awaitDecoding();
     void upload();

@@ -177,6 +177,25 @@ TEST_F(Rendering, ARepeatingStripIsSharpAMillionPointsAlong) {
     EXPECT_THAT((std::array{pixel({7, 8}), pixel({9, 8}), pixel({81, 8})}), ElementsAre(kRed, kBlue, kRed));
 }
 
+TEST_F(Rendering, ASmallThingOnAClearSheetTakesLittleMemoryAndStaysInItsPlace) {
+    Sprite* sheet = scene->add(Sprite::create(picture("speck.png", {64, 64}, [](int x, int y) {
+        return x >= 96 && x < 112 && y >= 16 && y < 32 ? kRed : Rgba{};
+    })));
+    sheet->setAnchor({0, 0});
+    const auto redAt = [&](Point point) { return pixel(point) == kRed; };
+    EXPECT_TRUE(redAt({48.2f, 55.8f}) && redAt({55.8f, 48.2f}));
+    EXPECT_FALSE(redAt({47.5f, 52}) || redAt({52, 56.5f}) || redAt({60, 52}));
+    EXPECT_LT(renderer().textureBytes(), 2000u);
+
+    sheet->setScale(0.5f);
+    EXPECT_TRUE(redAt({26, 26}) && !redAt({22, 26}));
+
+    sheet->setScale(1);
+    sheet->texture()->setRepeat(true, false);
+    sheet->setTextureRect({32, 0, 100, 64});
+    EXPECT_TRUE(redAt({84, 52}) && !redAt({68, 52}));
+}
+
 TEST_F(Rendering, PaintAndPicturesSurviveLostContexts) {
     RenderTexture* paper = canvas();
     paper->paint({patch(kGreen, {20, 20})});
