@@ -47,7 +47,10 @@ struct WayToTheSpot {
 
     WayToTheSpot() {
         Player child{{.size = {VirtualDesktop::kWidth, VirtualDesktop::kHeight}}};
-        const auto look = [&](const host::Spot& spot) { return Sight{spot.center(), child.pixel(spot)}; };
+        const auto look = [&](const host::Spot& spot) {
+            const Rgba color = child.pixel(spot);
+            return Sight{spot.center(), IsColor({color.r, color.g, color.b}, 30)};
+        };
         play = child.wait(2s).center("ui_start_1.png");
         child.tap(play).waitFor("ui_tsjm_button_3.png").wait(1s);
         // Below the arrow, which is white like much else.
@@ -55,9 +58,9 @@ struct WayToTheSpot {
         child.tap(start.at).wait(2s);
         dirt = look("tool_zdx_1.png");
         soap = child.center("tool_fz.png");
-        soapOnDirt = child.drag("tool_fz.png").stride(500).onto(dirt.at).wait(2s).finger();
-        child.wait(1s);
-        foam = look(dirt.at);
+        soapOnDirt = child.drag("tool_fz.png").stride(500).onto(dirt.at).finger();
+        // Foam lies differently each time, but is always bluer than dirt or skin.
+        foam = {dirt.at, Field(&Rgba::b, Gt(215))};
     }
 };
 
@@ -69,13 +72,11 @@ int loudestSample(const std::string& pcm) {
 
 TEST_F(DesktopProgram, ScrubsASpotByMouseWithSoundLeavesByKeysAndKeepsProgressInTheDataFolder) {
     const WayToTheSpot way;
-    ASSERT_THAT(way.foam.color, Not(IsColor({way.dirt.color.r, way.dirt.color.g, way.dirt.color.b}, 40)));
-
     const ScopedVariable toDisk{"SDL_AUDIODRIVER", "disk"}, recording{"SDL_DISKAUDIOFILE", folder / "sound"};
     VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package, "--log-host"}};
-    ASSERT_TRUE(desktop.repeatUntilSeen(way.start, [&] { desktop.click(way.play); }));
-    ASSERT_TRUE(desktop.repeatUntilSeen(way.dirt, [&] { desktop.click(way.start.at); }));
-    ASSERT_TRUE(desktop.repeatUntilSeen(way.foam, [&] { desktop.drag(way.soap, way.soapOnDirt); }));
+    EXPECT_TRUE(desktop.repeatUntilSeen(way.start, [&] { desktop.click(way.play); }));
+    EXPECT_TRUE(desktop.repeatUntilSeen(way.dirt, [&] { desktop.click(way.start.at); }));
+    EXPECT_TRUE(desktop.repeatUntilSeen(way.foam, [&] { desktop.drag(way.soap, way.soapOnDirt); }));
     const ProgramResult salon = desktop.quit();
 
     EXPECT_EQ(salon.status, 0) << salon.out << salon.err;

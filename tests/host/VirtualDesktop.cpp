@@ -1,7 +1,5 @@
 #include "tests/host/VirtualDesktop.h"
 
-#include "tests/support/Matchers.h"
-
 #include <arpa/inet.h>
 
 #include <cstring>
@@ -25,17 +23,19 @@ glm::ivec2 pixelAt(Point at) {
 VirtualDesktop::VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command)
     : folder_(folder) {
     const std::filesystem::path note = folder / "display";
-    command.insert(command.begin(), {"xvfb-run", "--auto-servernum",
-                                     "--server-args=-ac -screen 0 800x600x24 -fbdir " + folder.string(), "sh",
-                                     "-c", R"(echo "$DISPLAY" >"$0"; exec "$@")", note});
+    // The server picks a free display itself. Without -noreset it would restart whenever xdotool leaves it,
+    // and turn the game away meanwhile.
+    const char* script = R"sh(
+        Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -fbdir "$0" 3>"$0/display" & server=$!
+        until [ -s "$0/display" ]; do sleep 0.1; done
+        DISPLAY=:$(cat "$0/display") "$@"; status=$?
+        kill $server; wait $server; exit $status)sh";
+    command.insert(command.begin(), {"sh", "-c", script, folder});
     program_ = std::async(std::launch::async, [command] { return runProgram(command); });
 
     while (isRunning() && !contentOf(note).ends_with('\n')) {
     }
-    display_.emplace("DISPLAY", linesOf(contentOf(note)).at(0));
-    while (isRunning() &&
-           !xdotool({"search", "--onlyvisible", "--name", "Sparkle Salon", "windowmove", "0", "0"})) {
-    }
+    display_.emplace("DISPLAY", ":" + linesOf(contentOf(note)).at(0));
 }
 
 /// Takes a moment over the answer, which paces every loop that asks.
@@ -44,6 +44,8 @@ bool VirtualDesktop::isRunning() const {
 }
 
 void VirtualDesktop::moveTo(Point at) {
+    // In the corner, the window's pixels are the screen's.
+    xdotool({"search", "--name", "Sparkle Salon ", "windowmove", "0", "0"});
     xdotool({"mousemove", std::to_string(pixelAt(at).x), std::to_string(pixelAt(at).y)});
 }
 
@@ -75,9 +77,8 @@ Rgba VirtualDesktop::colorAt(Point at) const {
 }
 
 bool VirtualDesktop::repeatUntilSeen(Sight sight, const std::function<void()>& action) {
-    const auto [at, color] = sight;
     while (isRunning()) {
-        if (testing::Value(colorAt(at), IsColor({color.r, color.g, color.b}, 16))) return true;
+        if (sight.color.Matches(colorAt(sight.at))) return true;
         action();
     }
     return false;

@@ -2,6 +2,8 @@
 // screen.
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <future>
 
@@ -10,7 +12,7 @@
 
 struct Sight {
     Point at;
-    Rgba color;
+    testing::Matcher<Rgba> color;
 };
 
 class VirtualDesktop {
@@ -18,7 +20,7 @@ public:
     /// The window's size on this desktop.
     static constexpr int kWidth = 360, kHeight = 540;
 
-    /// Returns once the window is open. The server keeps its screen in a file in `folder`.
+    /// Returns once the server is up. The server keeps its screen in a file in `folder`.
     VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command);
 
     /// Places are in the game's points.
