@@ -11,12 +11,6 @@ using namespace testing;
 namespace {
 
 struct DesktopProgram : Test {
-    static ProgramResult onVirtualDisplay(std::vector<std::string> command, const std::string& server = "") {
-        command.insert(command.begin(),
-                       {"xvfb-run", "--auto-servernum", "--server-args=-screen 0 800x600x24 " + server});
-        return runProgram(command);
-    }
-
     const std::string package = host::builtPackage();
     host::TemporaryFolder folder;
     ScopedVariable data{"XDG_DATA_HOME", folder.path()};
@@ -36,8 +30,9 @@ TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
     expectOneLine(runProgram({SALON_PROGRAM, "--package", folder.path()}), "pictures and sounds are not in");
 
     const ScopedVariable noEgl{"__EGL_VENDOR_LIBRARY_FILENAMES", "/nowhere.json"};
-    expectOneLine(onVirtualDisplay({SALON_PROGRAM, "--package", package}, "-extension GLX"),
-                  "no OpenGL ES 2");
+    expectOneLine(
+        runProgram(onOwnXServer(folder.path(), {SALON_PROGRAM, "--package", package}, "-extension GLX")),
+        "no OpenGL ES 2");
 }
 
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.

@@ -20,17 +20,24 @@ glm::ivec2 pixelAt(Point at) {
 
 }  // namespace
 
+std::vector<std::string> onOwnXServer(const std::filesystem::path& folder, std::vector<std::string> command,
+                                      const std::string& serverArguments) {
+    // Without -noreset the server would restart whenever xdotool leaves it, and turn the game away meanwhile.
+    // A server that dies before it names its display ends the wait, and the command is not run.
+    const char* script = R"sh(
+        Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -fbdir "$0" $1 3>"$0/display" 2>"$0/server.log" & server=$!
+        shift
+        until [ -s "$0/display" ]; do kill -0 $server 2>/dev/null || exit 125; sleep 0.1; done
+        DISPLAY=:$(cat "$0/display") "$@"; status=$?
+        kill $server; wait $server; exit $status)sh";
+    command.insert(command.begin(), {"sh", "-c", script, folder, serverArguments});
+    return command;
+}
+
 VirtualDesktop::VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command)
     : folder_(folder) {
     const std::filesystem::path note = folder / "display";
-    // The server picks a free display itself. Without -noreset it would restart whenever xdotool leaves it,
-    // and turn the game away meanwhile.
-    const char* script = R"sh(
-        Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -fbdir "$0" 3>"$0/display" & server=$!
-        until [ -s "$0/display" ]; do sleep 0.1; done
-        DISPLAY=:$(cat "$0/display") "$@"; status=$?
-        kill $server; wait $server; exit $status)sh";
-    command.insert(command.begin(), {"sh", "-c", script, folder});
+    command = onOwnXServer(folder, std::move(command));
     program_ = std::async(std::launch::async, [command] { return runProgram(command); });
 
     while (isRunning() && !contentOf(note).ends_with('\n')) {

@@ -15,6 +15,11 @@ struct Sight {
     testing::Matcher<Rgba> color;
 };
 
+/// The command, run on an X server of its own that lives as long as the command does. The server picks a
+/// free display, whose number it writes to `folder`/display, and keeps its screen in a file in `folder`.
+std::vector<std::string> onOwnXServer(const std::filesystem::path& folder, std::vector<std::string> command,
+                                      const std::string& serverArguments = "");
+
 class VirtualDesktop {
 public:
     /// The window's size on this desktop.
