@@ -48,7 +48,7 @@ def cell(pressed):
                 at(0, sunk * 0.3, rect(-138, -138, 276, 276, frame_material, 46), studs))
 
 
-def picnic_blanket(top=318, bottom=1000, near=(-60, 700), far=(40, 600), columns=13, rows=12):
+def picnic_blanket(top=318, bottom=1000, near=(-60, 700), far=(40, 600), columns=17, rows=15):
     """A gingham blanket on the grass, seen from the front, so that any grid has a table to lie on."""
     def edges(row):  # the left and right edge and the height of the line before a row; near rows are taller
         depth = (row / rows) ** 1.25
