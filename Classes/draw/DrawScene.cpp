@@ -35,8 +35,12 @@ bool DrawScene::initWithDelegate(DrawSceneDelegate* delegate) {
     watchKeys();
     for (const char* sheet : kSheets) pictures().loadSheet(sheet);
 
-    add(ColorLayer::create({128, 128, 128}, 255, {width(), adStripHeight}), 3)
-        ->setY(height() - adStripHeight);
+    Node* adStrip = add(ColorLayer::create({128, 128, 128}, 255, {width(), adStripHeight}), 3);
+    adStrip->setY(height() - adStripHeight);
+    // The band that tops the other screens covers the strip's grey, so the screen does not look unfinished.
+    Sprite* band = adStrip->add(Sprite::create("ui_ad.png"));
+    band->setAnchor({0, 0});
+    band->setScale(adStrip->width() / band->width(), adStrip->height() / band->height());
     loadTopBar();
     loadBackground();
     loadCanvas();

@@ -57,6 +57,13 @@ TEST_P(Doodle, HasNoBareBandAndLosesNoStrokeAtItsEdges) {
         Player child{onEmptyStage().on(GetParam())};
         startDoodling(child.open(display.scene(nullptr, nullptr, nullptr)));
         EXPECT_EQ(countOf(drawingArea(child), kBlack), 0);
+        // The strip kept free for a banner shows the band that tops the levels, not bare grey.
+        const Image screen = child.screenshot();
+        for (float x = 4; x < windowSize().width; x += 16) {
+            EXPECT_THAT(Player::pixelOf(screen, {x, windowSize().height - 25}),
+                        testing::Not(IsColor({128, 128, 128})))
+                << x;
+        }
 
         const float top = windowSize().height - 115;
         int painted = 0;

@@ -19,20 +19,27 @@ def soap():
 
 
 def shower():
-    """The head is around 0,0 and faces up and left; the handle reaches 175 to the right."""
-    holes = [circle(*polar(radius, angle), 3.4) for radius, step in ((0, 360), (14, 60), (27, 30))
+    """The head is around 0,0 and faces up and left; the handle reaches 175 to the right.
+
+    It is chrome and pearl, like the towel and the remover, because each waits its turn tinted dark: what
+    is white then turns an even grey in which its outline and holes still show what it is."""
+    holes = [circle(*polar(radius, angle), 3.6) for radius, step in ((0, 360), (14, 60), (27, 30))
              for angle in range(0, 360, step)]
-    handle = [path(capsule((20, 0), (158, 0), 13, 17), LILAC), rect(58, -19, 14, 38, GOLD, 5, stroke_width=3),
-              shine("M86-7L148-9"), emblem(152, 3, 0.16)]
-    head = [ellipse(7, 0, 43, 48, LILAC), ellipse(-3, 0, 40, 47, PEARL),
-            at(-4, 0, circle(0, 0, 37, SKY.pale(0.3), stroke_width=2.5), group(holes, fill=SKY.outline),
-               scale=(0.84, 1))]
+    handle = [path(capsule((20, 0), (158, 0), 13, 17), STEEL), rect(58, -19, 14, 38, SKY, 5, stroke_width=3),
+              line("M96 0H142", STEEL.shade, 5), shine("M86-7L148-9"), emblem(152, 3, 0.16)]
+    head = [ellipse(7, 0, 43, 48, STEEL), ellipse(-3, 0, 40, 47, PEARL),
+            at(-4, 0, circle(0, 0, 37, SKY.pale(0.55), stroke=STEEL.outline, stroke_width=2.5),
+               group(holes, fill=SKY.shade), scale=(0.84, 1)),
+            gloss(-14, -24, 12, 6, rotate=-40)]
     return at(0, 0, handle, head, rotate=12)
 
 
+TERRY = Material(WHITE, "#F7FBFF", "#D5E4F5", "#6E8DB8")
+
+
 def _terry(shape):
-    loops = pattern(12, 10, line("M2 6Q5 1 8 6", WHITE, 1.4, opacity=0.45))
-    return join(path(shape, SKY), path(shape, loops))
+    loops = pattern(12, 10, line("M2 6Q5 1 8 6", TERRY.shade, 1.4, opacity=0.7))
+    return join(path(shape, TERRY), path(shape, loops))
 
 
 def folded_towel():
@@ -40,17 +47,18 @@ def folded_towel():
     lower = "M-58-20H62Q66 10 64 38Q0 44-62 38Q-64 10-58-20Z"
     upper = "M-44-48Q6-54 50-48Q66-44 64-24L58 16Q-4 26-68 14L-62-28Q-60-46-44-48Z"
     fringe = "".join(f"M{x} 38v13" for x in range(-55, 60, 14))
-    return join(tube(fringe, PEARL.outlined(SKY.outline), 5, outline=3), _terry(lower), _terry(upper),
-                clipped(upper, line("M-70 1Q-4 12 64 3", WHITE, 8, opacity=0.85)),
-                line(upper, SKY.outline), at(0, -22, heart(), scale=0.38, outline=3))
+    return join(tube(fringe, PEARL.outlined(TERRY.outline), 5, outline=3), _terry(lower), _terry(upper),
+                clipped(lower, line("M-70 26Q0 32 70 26", SKY.light, 9)),
+                clipped(upper, line("M-70-6Q-4 5 64-4", SKY.light, 10), line("M-70 8Q-4 19 64 10", SKY.base, 3)),
+                line(upper, TERRY.outline), at(0, -24, heart(), scale=0.38, outline=3))
 
 
 def open_towel():
     """The same towel shaken out, 150 by 150."""
     cloth = "M-60-62Q-28-74 2-64Q34-54 62-66Q74-4 66 56Q36 72 2 60Q-30 50-64 64Q-74 0-60-62Z"
     bands = "M-70-42Q-28-58 2-47Q34-37 70-50M-72 48Q-30 32 2 43Q36 55 72 38"
-    return join(_terry(cloth), clipped(cloth, line(bands, WHITE, 9, opacity=0.85)), line(cloth, SKY.outline),
-                line("M-42-22Q-47 0-43 20M44-18Q48 4 44 24", SKY.shade, 3),
+    return join(_terry(cloth), clipped(cloth, line(bands, SKY.light, 11), line(bands, SKY.base, 3)),
+                line(cloth, TERRY.outline), line("M-42-22Q-47 0-43 20M44-18Q48 4 44 24", TERRY.shade, 3),
                 at(0, -1, heart(), scale=0.5, outline=3))
 
 
@@ -78,9 +86,11 @@ def remover_bottle():
     """96 by 150. Its label shows a nail coming clean."""
     body = "M-14-38H14V-30C44-24 46-6 46 14V52Q46 70 28 70H-28Q-46 70-46 52V14C-46-6-44-24-14-30Z"
     nail = capsule((0, 14), (0, 32), 13)
-    return join(path(body, PEARL), clipped(body, path("M-50-4Q-24-14 0-5T50-8V72H-50Z", lit(ORANGE))),
-                line(body, ORANGE.outline), rect(-20, -70, 40, 34, PINK, 8),
-                line("M-9-62v18M1-62v18M11-62v18", PINK.outline, 2, opacity=0.4), circle(1, 24, 30, WHITE),
+    liquid = Material(WHITE, mix(PINK.light, WHITE, 0.35), PINK.light, PINK.shade)
+    return join(path(body, PEARL), clipped(body, path("M-50-4Q-24-14 0-5T50-8V72H-50Z", lit(liquid))),
+                line(body, STEEL.outline), rect(-20, -70, 40, 34, STEEL, 8),
+                line("M-9-62v18M1-62v18M11-62v18", STEEL.outline, 2, opacity=0.5),
+                circle(1, 24, 30, WHITE, stroke=PINK.light, stroke_width=3),
                 path(nail, PINK.light), clipped(nail, path("M-16 34L16 14V50H-16Z", CHERRY.base)),
                 line(nail, CHERRY.outline, 2.5), sparkles((15, 7, 0.5), colour=GOLD.shade),
                 shine("M-37 40V8Q-36-8-28-14", 5))

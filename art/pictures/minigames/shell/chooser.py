@@ -1,5 +1,7 @@
 """The chooser and the how-to-play page, and the three backgrounds behind the mini-games' screens."""
 
+import random
+
 from kit import *
 
 from ..common import COMMON
@@ -46,12 +48,57 @@ def cell(pressed):
                 at(0, sunk * 0.3, rect(-138, -138, 276, 276, frame_material, 46), studs))
 
 
+def picnic_blanket(top=318, bottom=1000, near=(-60, 700), far=(40, 600), columns=17, rows=15):
+    """A gingham blanket on the grass, seen from the front, so that any grid has a table to lie on."""
+    def edges(row):  # the left and right edge and the height of the line before a row; near rows are taller
+        depth = (row / rows) ** 1.25
+        return [a + (b - a) * depth for a, b in zip((far[0], far[1], top), (near[0], near[1], bottom))]
+
+    def quad(column, row, width=1, height=1):
+        (far_left, far_right, far_y), (near_left, near_right, near_y) = edges(row), edges(row + height)
+        def x(left, right, at):
+            return left + (right - left) * at / columns
+        return polygon([(x(far_left, far_right, column), far_y), (x(far_left, far_right, column + width), far_y),
+                        (x(near_left, near_right, column + width), near_y), (x(near_left, near_right, column), near_y)])
+
+    outline = quad(0, 0, columns, rows)
+    band = mix(PINK.light, PINK.base, 0.35)
+    stripes = ([path(quad(column, 0, 1, rows), band, stroke="none", opacity=0.4) for column in range(1, columns, 2)]
+               + [path(quad(0, row, columns, 1), band, stroke="none", opacity=0.4) for row in range(1, rows, 2)])
+    # Light falls on the far end and fades towards the near one, so the cloth lies flat rather than stands.
+    light = linear((0, WHITE, 0.35), (0.5, WHITE, 0), (1, PINK.shade, 0.08), absolute=True, start=(0, top),
+                   end=(0, bottom))
+    fringe = [line(f"M{far[0] + (far[1] - far[0]) * i / 40} {top}v-10", PINK.light, 4) for i in range(41)]
+    return join(path(outline, LIME.outline, stroke="none", opacity=0.18, transform="translate(0 9)"),
+                fringe, path(outline, "#FFFDFB", stroke="none"), clipped(outline, stripes, path(outline, light)),
+                path(outline, "none", stroke=mix(PINK.base, PINK.shade, 0.5), stroke_width=3))
+
+
+def picnic():
+    """A sky, far hills and a meadow with the blanket on it: the ground of the games that lay out a grid."""
+    rng = random.Random(7)
+    blossoms = [(rng.uniform(10, 630), rng.uniform(330, 950), rng.choice((PINK, GOLD, LILAC, WHITE)))
+                for _ in range(26)]
+    grass = [line(f"M{x} {y}l-4-12M{x} {y}l5-13", LIME.shade, 3, opacity=0.5)
+             for x, y in ((rng.uniform(0, 640), rng.uniform(340, 960)) for _ in range(40))]
+    clouds = ((70, 210, 0.9), (560, 150, 0.7), (420, 250, 0.55))
+    return join(rect(0, 0, *SCREEN, linear("#BFE6FF", "#E9F6FF")),
+                (at(x, y, cloud(), scale=scale, opacity=0.85) for x, y, scale in clouds),
+                path("M0 300Q120 240 270 290T640 270V400H0Z", MINT.pale(0.45), stroke="none"),
+                path("M0 320Q180 290 340 318T640 304V960H0Z", linear(LIME.pale(0.55).base, LIME.pale(0.3).base),
+                     stroke="none"),
+                grass,
+                (at(x, y, flower(petals.pale(0.2), GOLD.pale()), scale=0.3, outline=2) for x, y, petals in blossoms
+                 if not 40 < x < 600 or y < 340),
+                picnic_blanket(),
+                at(64, 928, flower(PINK, GOLD), scale=0.5, outline=3),
+                at(590, 918, flower(LILAC, GOLD), scale=0.45, outline=3))
+
+
 picture(COMMON + "bg.png", SCREEN, wallpaper("#D9C2FF", "#FFD0E8", path(STAR_SHAPE, WHITE)))
 picture(COMMON + "tsbg.png", SCREEN, wallpaper("#BDF3E4", "#C8EBFF", path(HEART_SHAPE, WHITE)),
         at(320, 480, sunburst(620), opacity=0.6), meadow())
-picture(COMMON + "gamebg.png", SCREEN, wallpaper("#BFE6FF", "#FFE6F3", path(STAR_SHAPE, WHITE)),
-        (at(x, y, cloud(), scale=scale, opacity=0.75) for x, y, scale in ((60, 330, 1), (590, 450, 0.85),
-                                                                          (90, 700, 0.6))), meadow())
+picture(COMMON + "gamebg.png", SCREEN, picnic())
 
 picture(COMMON + "bar1.png", (640, 120), awning(120, PINK))
 common("hua1.png", (480, 84), at(-192, 0, icon("key", GOLD), scale=1.05),
