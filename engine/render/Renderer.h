@@ -68,6 +68,8 @@ private:
     };
 
     static void wipe(Rgba color);
+    /// Makes room in a painting for a part of it, in pixels from the top left.
+    void reserve(Texture& painting, const Rect& part);
     void pushTarget(const Target& target);
     void popTarget();
     void bindTarget();

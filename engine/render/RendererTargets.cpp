@@ -53,23 +53,35 @@ void Renderer::bindTarget() {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
     }
     const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
-    glViewport(0, 0, whole(target.pixels.width), whole(target.pixels.height));
+    // A painting that is stored in part is drawn as if it were whole, and the card keeps what falls on its
+    // part.
+    const Point stored = target.texture ? target.texture->stored_.origin() : Point{};
+    glViewport(-whole(stored.x), -whole(stored.y), whole(target.pixels.width), whole(target.pixels.height));
     if (!target.clip) return glDisable(GL_SCISSOR_TEST);
 
     const Rect& clip = *target.clip;
     const Point scale{target.pixels.width / target.points.width, target.pixels.height / target.points.height};
     const float firstRow = target.texture ? target.points.height - clip.top() : clip.y;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(whole(clip.x * scale.x), whole(firstRow * scale.y), whole(clip.width * scale.x),
-              whole(clip.height * scale.y));
+    glScissor(whole(clip.x * scale.x - stored.x), whole(firstRow * scale.y - stored.y),
+              whole(clip.width * scale.x), whole(clip.height * scale.y));
 }
 
 void Renderer::clear(Rgba color) {
     flush();
-    wipe(color);
-    if (Texture* texture = targets_.back().texture) {
-        texture->inked_ = color == Rgba{} ? Rect{} : Rect::of(texture->size());
-    }
+    Texture* texture = targets_.back().texture;
+    if (!texture) return wipe(color);
+    if (color != Rgba{})
+        reserve(*texture, {0, 0, static_cast<float>(texture->width_), static_cast<float>(texture->height_)});
+    if (!texture->stored_.empty()) wipe(color);
+    texture->inked_ = color == Rgba{} ? Rect{} : Rect::of(texture->size());
+}
+
+// What is waiting to be drawn is placed as on the whole painting, so it can wait for the new storage.
+void Renderer::reserve(Texture& painting, const Rect& part) {
+    if (painting.stores(part)) return;
+    painting.store(part);
+    if (!targets_.empty()) bindTarget();
 }
 
 /// Fills the whole of the bound framebuffer, whatever the clip.
@@ -95,9 +107,20 @@ void Renderer::restoreClip(std::optional<Rect> clip) {
 
 Image Renderer::readBack(Texture& texture) {
     Image image{texture.width_, texture.height_};
+    const Rect stored = texture.stored_;
+    if (stored.empty()) return image;
+    const bool whole =
+        stored == Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    Image part = whole ? Image{} : Image{static_cast<int>(stored.width), static_cast<int>(stored.height)};
+    Image& read = whole ? image : part;
     pushTarget({&texture, {1, 1}, {1, 1}, {}});
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(0, 0, read.width, read.height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
     popTarget();
+    if (&read == &image) return image;
+    for (int y = 0; y < part.height; ++y) {
+        std::copy_n(&part.at(0, y), part.width,
+                    &image.at(static_cast<int>(stored.x), static_cast<int>(stored.y) + y));
+    }
     return image;
 }
 

@@ -86,10 +86,43 @@ Texture::~Texture() {
 // that edge, so a clear rim can stand for all the rest.
 Rect Texture::keptPart() const {
     const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (origin_ == Origin::painted) return stored_;
     if (origin_ != Origin::file || repeats() || inked_.empty()) return whole;
     const Rect ink{inked_.x * kPixelsPerPoint, inked_.y * kPixelsPerPoint, inked_.width * kPixelsPerPoint,
                    inked_.height * kPixelsPerPoint};
     return overlap(ink.grown(1), whole);
+}
+
+bool Texture::stores(const Rect& part) const {
+    const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    const Rect wanted = overlap(part, whole);
+    return wanted.empty() || enclose(stored_, wanted) == stored_;
+}
+
+// A painting grows in leaps, so that a stroke that wanders across it pays for a few copies only.
+void Texture::store(const Rect& part) {
+    if (stores(part)) return;
+    if (!handle_) upload();
+    const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    const Rect old = stored_;
+    stored_ = overlap(enclose(old, part), whole);
+    if (!old.empty()) {
+        stored_ = overlap(
+            stored_.grown(std::max(64.0f, std::ceil(std::max(stored_.width, stored_.height) / 2))), whole);
+        if (2 * stored_.width * stored_.height > whole.width * whole.height) stored_ = whole;
+    }
+    const unsigned oldHandle = std::exchange(handle_, 0);
+    const unsigned oldFramebuffer = std::exchange(framebuffer_, 0);
+    samplingSet_ = false;
+    upload();
+    if (!oldFramebuffer) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, oldFramebuffer);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(old.x - stored_.x),
+                        static_cast<GLint>(old.y - stored_.y), 0, 0, static_cast<GLsizei>(old.width),
+                        static_cast<GLsizei>(old.height));
+    glDeleteFramebuffers(1, &oldFramebuffer);
+    glDeleteTextures(1, &oldHandle);
 }
 
 std::size_t Texture::bytes() const {
@@ -132,12 +165,17 @@ void Texture::upload() {
         image_ = readBack();
         if (image_.width != width_ || image_.height != height_) image_ = {width_, height_};
     }
-    const glm::ivec2 kept{keptPart().width, keptPart().height};
-    if (kept != glm::ivec2{width_, height_}) image_ = partOf(image_, keptPart());
+    const Rect keptRect = keptPart();
+    if (keptRect.empty()) return;  // a painting that nothing has been drawn on yet
+    const glm::ivec2 kept{keptRect.width, keptRect.height};
+    // A painting keeps its whole copy in memory until the card has all of it back.
+    const Image part =
+        kept != glm::ivec2{width_, height_} && !image_.empty() ? partOf(image_, keptRect) : Image{};
+    const Image& content = part.empty() ? image_ : part;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kept.x, kept.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image_.empty() ? nullptr : image_.pixels.data());
+                 content.empty() ? nullptr : content.pixels.data());
     if (origin_ == Origin::file) image_ = {};
     if (origin_ != Origin::painted) return;
 
@@ -146,7 +184,7 @@ void Texture::upload() {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle_, 0);
-    if (image_.empty()) Renderer::wipe({});
+    if (content.empty()) Renderer::wipe({});
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 

@@ -167,6 +167,49 @@ TEST_F(Rendering, AShrunkenCanvasShowsFreshPaintAlsoAfterALostContext) {
     EXPECT_EQ(pixel({50, 50}), kBlue);
 }
 
+// A painting takes room on the card only where something has been drawn, and grows as drawing spreads.
+// The reference has been filled once, so it holds all of itself.
+TEST_F(Rendering, APaintingThatTakesRoomAsItIsDrawnOnShowsAndKeepsTheSameAsAWholeOne) {
+    const Ref whole = canvas();
+    whole->clear(kGreen);
+    whole->clear();
+    const std::size_t wholeBytes = renderer().textureBytes();
+    const Ref grown = canvas();
+    EXPECT_EQ(renderer().textureBytes(), wholeBytes);
+    Sprite* eraser = patch(kRed, {12, 12});
+    eraser->setBlend(kBlendErase);
+    RenderTexture* blank = RenderTexture::create({10, 10});  // never drawn on: a mask of it clears
+    blank->setPosition({90, 90});
+    blank->sprite()->setBlend(kBlendMask);
+
+    for (RenderTexture* paper : {whole.get(), grown.get()}) {
+        const std::size_t before = renderer().textureBytes();
+        paper->paint({patch(kRed, {10, 10}), eraser});
+        if (paper == grown) {
+            EXPECT_LE(renderer().textureBytes() - before, 22u * 22 * 4);  // 20 by 20 pixels, and a clear rim
+        }
+        paper->paint({patch(kBlue, {85, 85}), blank});
+        paper->removeFromParent();
+    }
+    EXPECT_TRUE(grown->readBack().pixels == whole->readBack().pixels);
+
+    const auto shown = [this](RenderTexture* paper, float scale) {
+        paper->setScale(scale);
+        scene->add(paper);
+        std::vector<Rgba> pixels;
+        for (const Point& at : {Point{6, 6}, {10, 10}, {82, 82}, {88, 88}, {50, 50}, {40, 40}, {70, 70}}) {
+            pixels.push_back(pixel(50.0f + (at - 50.0f) * scale));
+        }
+        paper->removeFromParent();
+        return pixels;
+    };
+    EXPECT_THAT(shown(grown, 1),
+                ElementsAre(kRed, kBackdrop, kBlue, kBackdrop, kBackdrop, kBackdrop, kBackdrop));
+    for (const float scale : {1.0f, 0.3f, 0.15f}) EXPECT_EQ(shown(grown, scale), shown(whole, scale));
+    loseContext();
+    EXPECT_TRUE(grown->readBack().pixels == whole->readBack().pixels);
+}
+
 TEST_F(Rendering, ARepeatingStripIsSharpAMillionPointsAlong) {
     Sprite* strip = scene->add(
         Sprite::create(picture("stripes.png", {16, 16}, [](int x, int) { return x < 16 ? kRed : kBlue; })));
