@@ -78,8 +78,23 @@ private:
     void enqueue(const Quad& quad, Texture* sampled, const Transform& toTarget);
     void flush();
     Image readBack(Texture& texture);
+    /// Sends to the card one picture that has been decoded but not drawn yet, if there is one.
+    bool uploadADecodedPicture();
+
+    /// The storage of a painting that has gone, in its texture and framebuffer.
+    struct Storage {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        int width = 0;
+        int height = 0;
+    };
+    /// Keeps it for the next painting of the same size, which so needs no new memory. A few are kept.
+    void keep(Storage storage);
+    /// One that has been kept, or none.
+    std::optional<Storage> takeStorage(int width, int height);
 
     std::unordered_set<Texture*> textures_;
+    std::vector<Storage> spares_;  // newest last
     std::vector<Target> targets_;
     int windowFramebuffer_ = 0;
 

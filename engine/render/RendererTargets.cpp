@@ -1,6 +1,7 @@
 // Where the renderer draws: frames, passes and clipping, and keeping textures through a lost context.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
@@ -124,6 +125,35 @@ Image Renderer::readBack(Texture& texture) {
     return image;
 }
 
+bool Renderer::uploadADecodedPicture() {
+    for (Texture* texture : textures_) {
+        if (texture->handle_ || !texture->isDecoded()) continue;
+        texture->awaitDecoding();
+        texture->upload();
+        return true;
+    }
+    return false;
+}
+
+void Renderer::keep(Storage storage) {
+    constexpr std::size_t kSpares = 4;
+    if (spares_.size() == kSpares) {
+        glDeleteFramebuffers(1, &spares_.front().framebuffer);
+        glDeleteTextures(1, &spares_.front().texture);
+        spares_.erase(spares_.begin());
+    }
+    spares_.push_back(storage);
+}
+
+std::optional<Renderer::Storage> Renderer::takeStorage(int width, int height) {
+    const auto found = std::ranges::find_if(
+        spares_, [&](const Storage& spare) { return spare.width == width && spare.height == height; });
+    if (found == spares_.end()) return std::nullopt;
+    const Storage storage = *found;
+    spares_.erase(found);
+    return storage;
+}
+
 void Renderer::preserveTargets() {
     for (Texture* texture : textures_) {
         if (texture->framebuffer_) texture->image_ = readBack(*texture);
@@ -141,6 +171,7 @@ void Renderer::forgetPreservedTargets() {
 void Renderer::contextRecreated() {
     if (batch_.knowsContext()) return;
     batch_.forgetContext();
+    spares_.clear();
     for (Texture* texture : textures_) texture->forgetContext();
 }
 

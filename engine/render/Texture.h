@@ -59,6 +59,7 @@ private:
     /// what it holds. It leaves another framebuffer bound.
     void store(const Rect& part);
     void take(Surveyed content);
+    bool isDecoded() const;
     void awaitDecoding();
     void upload();
     void bindForSampling();

@@ -210,6 +210,21 @@ TEST_F(Rendering, APaintingThatTakesRoomAsItIsDrawnOnShowsAndKeepsTheSameAsAWhol
     EXPECT_TRUE(grown->readBack().pixels == whole->readBack().pixels);
 }
 
+TEST_F(Rendering, APaintingThatTakesTheRoomOfOneThatHasGoneStartsClear) {
+    canvas()->paint({patch(kRed, {10, 10})});
+    canvas()->clear(kRed);
+    tick();
+    scene->removeAllChildren();
+    tick();
+    for (const Size size : {Size{10, 10}, Size{100, 100}}) {
+        Sprite* glaze = patch(kGreen, {50, 50}, size);
+        glaze->setOpacity(128);
+        RenderTexture* paper = canvas();
+        paper->paint({glaze});
+        EXPECT_EQ(paper->readBack().at(100, 100), (Rgba{0, 128, 0, 128})) << size.width;
+    }
+}
+
 TEST_F(Rendering, ARepeatingStripIsSharpAMillionPointsAlong) {
     Sprite* strip = scene->add(
         Sprite::create(picture("stripes.png", {16, 16}, [](int x, int) { return x < 16 ? kRed : kBlue; })));
