@@ -35,6 +35,8 @@ public:
     void beginPass(Texture& target);
     void endPass();
     void clear(Rgba color);
+    /// Trades what two paintings of the same size hold. Neither may be drawn into at the time.
+    void swapPaintings(Texture& one, Texture& other);
 
     /// Takes place and colour as they are now, so the same sprite can be drawn again elsewhere.
     void draw(Quad quad, Transform toTarget);
@@ -53,7 +55,8 @@ public:
 
     Totals totals() const { return totals_; }
     int drawCallsOfLastFrame() const { return drawCallsOfLastFrame_; }
-    std::size_t textureBytes() const;
+    /// Once the pictures have been decoded, since only then is it known how much of each is kept.
+    std::size_t textureBytes();
 
 private:
     friend class Texture;

@@ -78,6 +78,17 @@ void Renderer::clear(Rgba color) {
     texture->inked_ = color == Rgba{} ? Rect{} : Rect::of(texture->size());
 }
 
+void Renderer::swapPaintings(Texture& one, Texture& other) {
+    flush();
+    std::swap(one.handle_, other.handle_);
+    std::swap(one.framebuffer_, other.framebuffer_);
+    std::swap(one.stored_, other.stored_);
+    std::swap(one.inked_, other.inked_);
+    std::swap(one.image_, other.image_);
+    std::swap(one.samplingSet_, other.samplingSet_);
+    one.halfIsFresh_ = other.halfIsFresh_ = false;
+}
+
 // What is waiting to be drawn is placed as on the whole painting, so it can wait for the new storage.
 void Renderer::reserve(Texture& painting, const Rect& part) {
     if (painting.stores(part)) return;
@@ -175,9 +186,12 @@ void Renderer::contextRecreated() {
     for (Texture* texture : textures_) texture->forgetContext();
 }
 
-std::size_t Renderer::textureBytes() const {
+std::size_t Renderer::textureBytes() {
     std::size_t bytes = 0;
-    for (const Texture* texture : textures_) bytes += texture->bytes();
+    for (Texture* texture : textures_) {
+        texture->awaitDecoding();
+        bytes += texture->bytes();
+    }
     return bytes;
 }
 

@@ -161,6 +161,7 @@ void Texture::awaitDecoding() {
     // Rather than wait, the card takes the pictures that are ready.
     while (!isDecoded() && renderer().uploadADecodedPicture()) {
     }
+    if (!decoding_.valid()) return;  // it was ready in time to go with them
     take(decoding_.get());
     if (!image_.empty()) return;
     reportDamaged(name_);

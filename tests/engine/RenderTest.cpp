@@ -225,6 +225,23 @@ TEST_F(Rendering, APaintingThatTakesTheRoomOfOneThatHasGoneStartsClear) {
     }
 }
 
+TEST_F(Rendering, TwoPaintingsTradeWhatTheyHoldAlsoWhereTheyAreShownSmall) {
+    RenderTexture* red = canvas();
+    red->paint({patch(kRed, {50, 50}, {60, 60})});
+    RenderTexture* blue = RenderTexture::create({100, 100});
+    blue->setPosition({50, 50});
+    blue->paint({patch(kBlue, {80, 80}, {30, 30})});
+    red->setScale(1 / 6.3f);
+    EXPECT_EQ(pixel({50, 50}), kRed);
+    const Image before[] = {red->readBack(), blue->readBack()};
+
+    red->takeOver(blue);
+    EXPECT_TRUE(red->readBack().pixels == before[1].pixels);
+    EXPECT_TRUE(blue->readBack().pixels == before[0].pixels);
+    EXPECT_EQ(pixel({50, 50}), kBackdrop);
+    EXPECT_EQ(pixel({54, 54}), kBlue);
+}
+
 TEST_F(Rendering, ARepeatingStripIsSharpAMillionPointsAlong) {
     Sprite* strip = scene->add(
         Sprite::create(picture("stripes.png", {16, 16}, [](int x, int) { return x < 16 ? kRed : kBlue; })));
