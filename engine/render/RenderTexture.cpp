@@ -26,6 +26,10 @@ void RenderTexture::paint(std::initializer_list<Node*> nodes) {
     for (Node* node : nodes) pass.draw(node);
 }
 
+void RenderTexture::takeOver(RenderTexture* other) {
+    renderer().swapPaintings(*texture_, *other->texture_);
+}
+
 void RenderTexture::clear(Rgba color) {
     const Pass pass{this};
     renderer().clear(color);

@@ -35,6 +35,9 @@ public:
     void paint(std::initializer_list<Node*> nodes);
     /// The colour is premultiplied.
     void clear(Rgba color = {});
+    /// Holds what another of the same size holds, as if that were drawn here over nothing, and leaves the
+    /// other with what this held. No pixel is copied.
+    void takeOver(RenderTexture* other);
     /// Upright, at two pixels to a point.
     Image readBack() const { return texture_->readBack(); }
 

@@ -49,6 +49,14 @@ bool isUnscaled(const Transform& t) {
     return std::abs(t[0].x - 1) + std::abs(t[0].y) + std::abs(t[1].x) + std::abs(t[1].y - 1) < 1e-6f;
 }
 
+/// The whole pixels that a rectangle touches once scaled, with one more all round.
+Rect pixelsAround(const Rect& rect, Point scale) {
+    const float left = std::floor(rect.x * scale.x) - 1;
+    const float top = std::floor(rect.y * scale.y) - 1;
+    return {left, top, std::ceil(rect.right() * scale.x) + 1 - left,
+            std::ceil(rect.top() * scale.y) + 1 - top};
+}
+
 float roundDownToPixel(float points) {
     return std::floor(points * kPixelsPerPoint + 1e-3f) / kPixelsPerPoint;
 }
@@ -61,6 +69,12 @@ void Renderer::draw(Quad quad, Transform toTarget) {
     const bool skipsClear = clearTexelsDoNothing(quad.blend);
     if (quad.area.empty() || (skipsClear && quad.tint == Rgba{})) return;
 
+    if (texture && texture->origin_ == Texture::Origin::painted && texture->stored_.empty()) {
+        // Nothing has been drawn on it, so it samples as clear everywhere, as plain clear colour does.
+        if (skipsClear || texture == target.texture) return;
+        texture = quad.texture = nullptr;
+        quad.tint = {};
+    }
     if (texture) {
         if (texture == target.texture || quad.source.empty()) return;
         texture->awaitDecoding();
@@ -81,6 +95,9 @@ void Renderer::draw(Quad quad, Transform toTarget) {
     if (target.texture && quad.blend.source != BlendFactor::zero) {
         const Rect fromTop{bounds.x, target.points.height - bounds.top(), bounds.width, bounds.height};
         target.texture->inked_ = enclose(target.texture->inked_, fromTop);
+        const Point scale{target.pixels.width / target.points.width,
+                          target.pixels.height / target.points.height};
+        reserve(*target.texture, pixelsAround(fromTop, scale));
     }
     const bool opaque = quad.tint.a == 255 && (!texture || texture->opaque_);
     if (opaque && quad.blend == kBlendNormal) quad.blend = kBlendReplace;
@@ -112,7 +129,13 @@ Texture* Renderer::halfOf(Texture& texture) {
     Texture* half = texture.half_;
     if (std::exchange(texture.halfIsFresh_, true)) return half;
 
+    // The half of a painting needs room only where the painting has some.
     const Rect whole = Rect::of(texture.size());
+    const Point ratio{static_cast<float>(half->width_) / static_cast<float>(texture.width_),
+                      static_cast<float>(half->height_) / static_cast<float>(texture.height_)};
+    const bool painted = texture.origin_ == Texture::Origin::painted && !texture.repeats();
+    reserve(*half, painted ? pixelsAround(texture.keptPart(), ratio)
+                           : Rect{0, 0, static_cast<float>(half->width_), static_cast<float>(half->height_)});
     pushTarget(
         {half, {static_cast<float>(half->width_), static_cast<float>(half->height_)}, texture.size(), {}});
     enqueue({&texture, whole, whole, {255, 255, 255, 255}, kBlendReplace}, &texture, translation({}));
@@ -122,6 +145,8 @@ Texture* Renderer::halfOf(Texture& texture) {
 }
 
 void Renderer::enqueue(const Quad& quad, Texture* sampled, const Transform& toTarget) {
+    // Only what leaves a painting's clear part clear comes here without room made for it.
+    if (targets_.back().texture && targets_.back().texture->stored_.empty()) return;
     if (sampled != batchTexture_ || quad.blend != batchBlend_ || batch_.full()) flush();
     batchTexture_ = sampled;
     batchBlend_ = quad.blend;

@@ -35,6 +35,8 @@ public:
     void beginPass(Texture& target);
     void endPass();
     void clear(Rgba color);
+    /// Trades what two paintings of the same size hold. Neither may be drawn into at the time.
+    void swapPaintings(Texture& one, Texture& other);
 
     /// Takes place and colour as they are now, so the same sprite can be drawn again elsewhere.
     void draw(Quad quad, Transform toTarget);
@@ -53,7 +55,8 @@ public:
 
     Totals totals() const { return totals_; }
     int drawCallsOfLastFrame() const { return drawCallsOfLastFrame_; }
-    std::size_t textureBytes() const;
+    /// Once the pictures have been decoded, since only then is it known how much of each is kept.
+    std::size_t textureBytes();
 
 private:
     friend class Texture;
@@ -68,6 +71,8 @@ private:
     };
 
     static void wipe(Rgba color);
+    /// Makes room in a painting for a part of it, in pixels from the top left.
+    void reserve(Texture& painting, const Rect& part);
     void pushTarget(const Target& target);
     void popTarget();
     void bindTarget();
@@ -76,8 +81,23 @@ private:
     void enqueue(const Quad& quad, Texture* sampled, const Transform& toTarget);
     void flush();
     Image readBack(Texture& texture);
+    /// Sends to the card one picture that has been decoded but not drawn yet, if there is one.
+    bool uploadADecodedPicture();
+
+    /// The storage of a painting that has gone, in its texture and framebuffer.
+    struct Storage {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        int width = 0;
+        int height = 0;
+    };
+    /// Keeps it for the next painting of the same size, which so needs no new memory. A few are kept.
+    void keep(Storage storage);
+    /// One that has been kept, or none.
+    std::optional<Storage> takeStorage(int width, int height);
 
     std::unordered_set<Texture*> textures_;
+    std::vector<Storage> spares_;  // newest last
     std::vector<Target> targets_;
     int windowFramebuffer_ = 0;
 

@@ -1,6 +1,7 @@
 // Where the renderer draws: frames, passes and clipping, and keeping textures through a lost context.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
@@ -53,23 +54,46 @@ void Renderer::bindTarget() {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
     }
     const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
-    glViewport(0, 0, whole(target.pixels.width), whole(target.pixels.height));
+    // A painting that is stored in part is drawn as if it were whole, and the card keeps what falls on its
+    // part.
+    const Point stored = target.texture ? target.texture->stored_.origin() : Point{};
+    glViewport(-whole(stored.x), -whole(stored.y), whole(target.pixels.width), whole(target.pixels.height));
     if (!target.clip) return glDisable(GL_SCISSOR_TEST);
 
     const Rect& clip = *target.clip;
     const Point scale{target.pixels.width / target.points.width, target.pixels.height / target.points.height};
     const float firstRow = target.texture ? target.points.height - clip.top() : clip.y;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(whole(clip.x * scale.x), whole(firstRow * scale.y), whole(clip.width * scale.x),
-              whole(clip.height * scale.y));
+    glScissor(whole(clip.x * scale.x - stored.x), whole(firstRow * scale.y - stored.y),
+              whole(clip.width * scale.x), whole(clip.height * scale.y));
 }
 
 void Renderer::clear(Rgba color) {
     flush();
-    wipe(color);
-    if (Texture* texture = targets_.back().texture) {
-        texture->inked_ = color == Rgba{} ? Rect{} : Rect::of(texture->size());
-    }
+    Texture* texture = targets_.back().texture;
+    if (!texture) return wipe(color);
+    if (color != Rgba{})
+        reserve(*texture, {0, 0, static_cast<float>(texture->width_), static_cast<float>(texture->height_)});
+    if (!texture->stored_.empty()) wipe(color);
+    texture->inked_ = color == Rgba{} ? Rect{} : Rect::of(texture->size());
+}
+
+void Renderer::swapPaintings(Texture& one, Texture& other) {
+    flush();
+    std::swap(one.handle_, other.handle_);
+    std::swap(one.framebuffer_, other.framebuffer_);
+    std::swap(one.stored_, other.stored_);
+    std::swap(one.inked_, other.inked_);
+    std::swap(one.image_, other.image_);
+    std::swap(one.samplingSet_, other.samplingSet_);
+    one.halfIsFresh_ = other.halfIsFresh_ = false;
+}
+
+// What is waiting to be drawn is placed as on the whole painting, so it can wait for the new storage.
+void Renderer::reserve(Texture& painting, const Rect& part) {
+    if (painting.stores(part)) return;
+    painting.store(part);
+    if (!targets_.empty()) bindTarget();
 }
 
 /// Fills the whole of the bound framebuffer, whatever the clip.
@@ -95,10 +119,50 @@ void Renderer::restoreClip(std::optional<Rect> clip) {
 
 Image Renderer::readBack(Texture& texture) {
     Image image{texture.width_, texture.height_};
+    const Rect stored = texture.stored_;
+    if (stored.empty()) return image;
+    const bool whole =
+        stored == Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    Image part = whole ? Image{} : Image{static_cast<int>(stored.width), static_cast<int>(stored.height)};
+    Image& read = whole ? image : part;
     pushTarget({&texture, {1, 1}, {1, 1}, {}});
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(0, 0, read.width, read.height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
     popTarget();
+    if (&read == &image) return image;
+    for (int y = 0; y < part.height; ++y) {
+        std::copy_n(&part.at(0, y), part.width,
+                    &image.at(static_cast<int>(stored.x), static_cast<int>(stored.y) + y));
+    }
     return image;
+}
+
+bool Renderer::uploadADecodedPicture() {
+    for (Texture* texture : textures_) {
+        if (texture->handle_ || !texture->isDecoded()) continue;
+        texture->awaitDecoding();
+        texture->upload();
+        return true;
+    }
+    return false;
+}
+
+void Renderer::keep(Storage storage) {
+    constexpr std::size_t kSpares = 4;
+    if (spares_.size() == kSpares) {
+        glDeleteFramebuffers(1, &spares_.front().framebuffer);
+        glDeleteTextures(1, &spares_.front().texture);
+        spares_.erase(spares_.begin());
+    }
+    spares_.push_back(storage);
+}
+
+std::optional<Renderer::Storage> Renderer::takeStorage(int width, int height) {
+    const auto found = std::ranges::find_if(
+        spares_, [&](const Storage& spare) { return spare.width == width && spare.height == height; });
+    if (found == spares_.end()) return std::nullopt;
+    const Storage storage = *found;
+    spares_.erase(found);
+    return storage;
 }
 
 void Renderer::preserveTargets() {
@@ -118,12 +182,16 @@ void Renderer::forgetPreservedTargets() {
 void Renderer::contextRecreated() {
     if (batch_.knowsContext()) return;
     batch_.forgetContext();
+    spares_.clear();
     for (Texture* texture : textures_) texture->forgetContext();
 }
 
-std::size_t Renderer::textureBytes() const {
+std::size_t Renderer::textureBytes() {
     std::size_t bytes = 0;
-    for (const Texture* texture : textures_) bytes += texture->bytes();
+    for (Texture* texture : textures_) {
+        texture->awaitDecoding();
+        bytes += texture->bytes();
+    }
     return bytes;
 }
 

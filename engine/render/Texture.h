@@ -54,7 +54,12 @@ private:
     bool repeats() const { return repeatsX_ || repeatsY_; }
     /// The part that goes to the card, in pixels from the top left.
     Rect keptPart() const;
+    bool stores(const Rect& part) const;
+    /// Makes room on the card for at least this part of a painting, in pixels from the top left, and keeps
+    /// what it holds. It leaves another framebuffer bound.
+    void store(const Rect& part);
     void take(Surveyed content);
+    bool isDecoded() const;
     void awaitDecoding();
     void upload();
     void bindForSampling();
@@ -73,6 +78,9 @@ private:
     // What the renderer knows of the content, so that it can leave out work.
     bool opaque_ = false;
     Rect inked_;  // everything outside is clear; in points from the top left
+    // A painting has storage on the card only for the part that has been drawn on, with a clear rim, so that
+    // a clear one costs nothing and a small drawing on a large one little.
+    Rect stored_;
 
     // For showing it small without shimmer: a copy at half the size, which may have its own.
     Ref<Texture> half_;

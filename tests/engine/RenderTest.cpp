@@ -167,6 +167,81 @@ TEST_F(Rendering, AShrunkenCanvasShowsFreshPaintAlsoAfterALostContext) {
     EXPECT_EQ(pixel({50, 50}), kBlue);
 }
 
+// A painting takes room on the card only where something has been drawn, and grows as drawing spreads.
+// The reference has been filled once, so it holds all of itself.
+TEST_F(Rendering, APaintingThatTakesRoomAsItIsDrawnOnShowsAndKeepsTheSameAsAWholeOne) {
+    const Ref whole = canvas();
+    whole->clear(kGreen);
+    whole->clear();
+    const std::size_t wholeBytes = renderer().textureBytes();
+    const Ref grown = canvas();
+    EXPECT_EQ(renderer().textureBytes(), wholeBytes);
+    Sprite* eraser = patch(kRed, {12, 12});
+    eraser->setBlend(kBlendErase);
+    RenderTexture* blank = RenderTexture::create({10, 10});  // never drawn on: a mask of it clears
+    blank->setPosition({90, 90});
+    blank->sprite()->setBlend(kBlendMask);
+
+    for (RenderTexture* paper : {whole.get(), grown.get()}) {
+        const std::size_t before = renderer().textureBytes();
+        paper->paint({patch(kRed, {10, 10}), eraser});
+        if (paper == grown) {
+            EXPECT_LE(renderer().textureBytes() - before, 22u * 22 * 4);  // 20 by 20 pixels, and a clear rim
+        }
+        paper->paint({patch(kBlue, {85, 85}), blank});
+        paper->removeFromParent();
+    }
+    EXPECT_TRUE(grown->readBack().pixels == whole->readBack().pixels);
+
+    const auto shown = [this](RenderTexture* paper, float scale) {
+        paper->setScale(scale);
+        scene->add(paper);
+        std::vector<Rgba> pixels;
+        for (const Point& at : {Point{6, 6}, {10, 10}, {82, 82}, {88, 88}, {50, 50}, {40, 40}, {70, 70}}) {
+            pixels.push_back(pixel(50.0f + (at - 50.0f) * scale));
+        }
+        paper->removeFromParent();
+        return pixels;
+    };
+    EXPECT_THAT(shown(grown, 1),
+                ElementsAre(kRed, kBackdrop, kBlue, kBackdrop, kBackdrop, kBackdrop, kBackdrop));
+    for (const float scale : {1.0f, 0.3f, 0.15f}) EXPECT_EQ(shown(grown, scale), shown(whole, scale));
+    loseContext();
+    EXPECT_TRUE(grown->readBack().pixels == whole->readBack().pixels);
+}
+
+TEST_F(Rendering, APaintingThatTakesTheRoomOfOneThatHasGoneStartsClear) {
+    canvas()->paint({patch(kRed, {10, 10})});
+    canvas()->clear(kRed);
+    tick();
+    scene->removeAllChildren();
+    tick();
+    for (const Size size : {Size{10, 10}, Size{100, 100}}) {
+        Sprite* glaze = patch(kGreen, {50, 50}, size);
+        glaze->setOpacity(128);
+        RenderTexture* paper = canvas();
+        paper->paint({glaze});
+        EXPECT_EQ(paper->readBack().at(100, 100), (Rgba{0, 128, 0, 128})) << size.width;
+    }
+}
+
+TEST_F(Rendering, TwoPaintingsTradeWhatTheyHoldAlsoWhereTheyAreShownSmall) {
+    RenderTexture* red = canvas();
+    red->paint({patch(kRed, {50, 50}, {60, 60})});
+    RenderTexture* blue = RenderTexture::create({100, 100});
+    blue->setPosition({50, 50});
+    blue->paint({patch(kBlue, {80, 80}, {30, 30})});
+    red->setScale(1 / 6.3f);
+    EXPECT_EQ(pixel({50, 50}), kRed);
+    const Image before[] = {red->readBack(), blue->readBack()};
+
+    red->takeOver(blue);
+    EXPECT_TRUE(red->readBack().pixels == before[1].pixels);
+    EXPECT_TRUE(blue->readBack().pixels == before[0].pixels);
+    EXPECT_EQ(pixel({50, 50}), kBackdrop);
+    EXPECT_EQ(pixel({54, 54}), kBlue);
+}
+
 TEST_F(Rendering, ARepeatingStripIsSharpAMillionPointsAlong) {
     Sprite* strip = scene->add(
         Sprite::create(picture("stripes.png", {16, 16}, [](int x, int) { return x < 16 ? kRed : kBlue; })));

@@ -111,11 +111,11 @@ void MRB_AniSpaScene::bakeDirt() {
     RenderTexture* flattened = RenderTexture::create(kDesignSize);
     flattened->setPosition(kDesignSize.center());
     flattened->paint({bodyBaseSprite, bodyTopSprite, bubblesSprite, dirtTexture});
-    dirtTexture->clear();
+    dirtTexture->takeOver(flattened);
 
     // Drawn over itself at every release, the paw's soft edge would turn jagged unless it is trimmed again.
     bodyBaseSprite->setBlend(kBlendMask);
-    dirtTexture->paint({flattened, bodyBaseSprite});
+    dirtTexture->paint({bodyBaseSprite});
     bodyBaseSprite->setBlend(kBlendNormal);
 }
 
