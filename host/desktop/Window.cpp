@@ -11,9 +11,9 @@ namespace host {
 
 namespace {
 
-constexpr const char* kTitle = "Sparkle Salon  (Esc: back, Left/Right: tilt, Space: shake)";
+constexpr const char* kTitle = "Sparkle Salon  (Esc: back, Left/Right: tilt, Space: shake, F11: full screen)";
 
-// The game's 2:3, as tall as leaves room for a title bar.
+// The game's 2:3, as tall as leaves room for a title bar. The game keeps the shape that it starts with.
 SDL_Point sizeThatFits() {
     constexpr SDL_Point kAspect{2, 3};
     constexpr int kPercentOfDisplay = 90;
@@ -58,7 +58,7 @@ Window::Window(std::filesystem::path font) : font_(std::move(font)) {
 
     const auto [width, height] = sizeThatFits();
     window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("this display has no OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
@@ -74,6 +74,11 @@ SDL_Point Window::sizeInPixels() const {
     SDL_Point size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;
+}
+
+void Window::toggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::present() {

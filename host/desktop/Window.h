@@ -1,4 +1,5 @@
-// The desktop host's portrait window, with its GL context and its message boxes.
+// The desktop host's window, portrait at first, with its GL context and its message boxes. The player or the
+// window manager may give it any size.
 #pragma once
 
 #include "host/desktop/Services.h"
@@ -18,6 +19,8 @@ public:
     SDL_Point size() const;
     /// Larger than size() on a high-density screen.
     SDL_Point sizeInPixels() const;
+    /// Full screen on the display that the window is on, or back to the window as it was.
+    void toggleFullScreen();
     void present();
 
     void tell(const std::string& message) override;
