@@ -77,8 +77,15 @@ SDL_Point Window::sizeInPixels() const {
 }
 
 void Window::toggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if (!(flags & SDL_WINDOW_FULLSCREEN)) {
+        wasMaximised_ = flags & SDL_WINDOW_MAXIMIZED;
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Left to itself, SDL would give back the window's size from before it was maximised.
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    if (wasMaximised_) SDL_MaximizeWindow(window_.get());
 }
 
 void Window::present() {

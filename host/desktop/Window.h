@@ -19,7 +19,7 @@ public:
     SDL_Point size() const;
     /// Larger than size() on a high-density screen.
     SDL_Point sizeInPixels() const;
-    /// Full screen on the display that the window is on, or back to the window as it was.
+    /// Full screen on the display that the window is on, or back to the window as it was, maximised or not.
     void toggleFullScreen();
     void present();
 
@@ -38,6 +38,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+    bool wasMaximised_ = false;
 };
 
 }  // namespace host
