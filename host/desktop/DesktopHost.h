@@ -31,8 +31,8 @@ private:
     bool confirm(const std::string& question, const std::string& yes, const std::string& no) override;
 
     Window window_;
-    /// The game's shape and size for good: the window's pixels as it first opened.
-    const SDL_Point surface_ = window_.sizeInPixels();
+    /// The game's shape and size for good.
+    const SDL_Point surface_ = window_.gamePixels();
     GamePicture picture_{surface_};
     Controls controls_;
     Services services_;

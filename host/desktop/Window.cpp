@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "host/desktop/MessageBox.h"
@@ -56,8 +57,9 @@ Window::Window(std::filesystem::path font) : font_(std::move(font)) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const auto [width, height] = sizeThatFits();
-    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    opened_ = sizeThatFits();
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened_.x,
+                                   opened_.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("this display has no OpenGL ES 2");
@@ -74,6 +76,12 @@ SDL_Point Window::sizeInPixels() const {
     SDL_Point size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;
+}
+
+SDL_Point Window::gamePixels() const {
+    const float density = static_cast<float>(sizeInPixels().x) / static_cast<float>(std::max(size().x, 1));
+    return {static_cast<int>(std::lround(density * static_cast<float>(opened_.x))),
+            static_cast<int>(std::lround(density * static_cast<float>(opened_.y)))};
 }
 
 void Window::toggleFullScreen() {

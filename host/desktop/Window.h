@@ -19,6 +19,9 @@ public:
     SDL_Point size() const;
     /// Larger than size() on a high-density screen.
     SDL_Point sizeInPixels() const;
+    /// The game's picture: the shape that the window opened with, at the display's pixels, even when a window
+    /// manager has already given the window another size.
+    SDL_Point gamePixels() const;
     /// Full screen on the display that the window is on, or back to the window as it was, maximised or not.
     void toggleFullScreen();
     void present();
@@ -36,6 +39,7 @@ private:
 
     std::filesystem::path font_;
     Video video_;
+    SDL_Point opened_{};
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     bool wasMaximised_ = false;
