@@ -20,24 +20,25 @@ constexpr int kShortestShakeFrames = 10;
 
 }  // namespace
 
-void Controls::setWindowSize(int width, int height) {
-    windowWidth_ = static_cast<float>(width);
-    windowHeight_ = static_cast<float>(height);
+void Controls::setWindow(SDL_Point size, SDL_FRect picture) {
+    window_ = {static_cast<float>(size.x), static_cast<float>(size.y)};
+    picture_ = picture;
 }
 
 void Controls::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                event.button.button == SDL_BUTTON_LEFT && down != mouseDown_) {
-                mouseDown_ = down;
-                addMouse(down ? NativeTouchPhase::down : NativeTouchPhase::up, event.button.x,
-                         event.button.y);
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                handleButton(event.type == SDL_MOUSEBUTTONDOWN,
+                             {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_) addMouse(NativeTouchPhase::move, event.motion.x, event.motion.y);
+            if (mouseDown_) {
+                add(touchAt(NativeTouchPhase::move, kMouseFinger,
+                            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+            }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -63,22 +64,35 @@ void Controls::handleKey(const SDL_KeyboardEvent& key) {
     }
 }
 
+// The bars around the game's picture are like the rim of a phone: a press there touches nothing.
+void Controls::handleButton(bool down, SDL_FPoint at) {
+    if (down == mouseDown_ || (down && !SDL_PointInFRect(&at, &picture_))) return;
+    mouseDown_ = down;
+    add(touchAt(down ? NativeTouchPhase::down : NativeTouchPhase::up, kMouseFinger, at));
+}
+
 void Controls::handleFinger(const SDL_TouchFingerEvent& event) {
-    if (event.type == SDL_FINGERDOWN) fingers_[event.fingerId] = ++lastFinger_;
+    const SDL_FPoint at{event.x * window_.x, event.y * window_.y};
+    if (event.type == SDL_FINGERDOWN && SDL_PointInFRect(&at, &picture_)) {
+        fingers_[event.fingerId] = ++lastFinger_;
+    }
     const auto finger = fingers_.find(event.fingerId);
     if (finger == fingers_.end()) return;
 
     const NativeTouchPhase phase = event.type == SDL_FINGERDOWN ? NativeTouchPhase::down
                                    : event.type == SDL_FINGERUP ? NativeTouchPhase::up
                                                                 : NativeTouchPhase::move;
-    add({phase, finger->second, event.x, event.y});
+    add(touchAt(phase, finger->second, at));
     if (phase == NativeTouchPhase::up) fingers_.erase(finger);
 }
 
-// A finger cannot leave the glass, so neither does a mouse that is dragged out of the window.
-void Controls::addMouse(NativeTouchPhase phase, int x, int y) {
-    add({phase, kMouseFinger, std::clamp(static_cast<float>(x) / windowWidth_, 0.0f, 1.0f),
-         std::clamp(static_cast<float>(y) / windowHeight_, 0.0f, 1.0f)});
+// A finger cannot leave the glass, so neither does a touch that is dragged onto the bars or out of the
+// window.
+Controls::Touch Controls::touchAt(NativeTouchPhase phase, int finger, SDL_FPoint at) const {
+    const auto fraction = [](float along, float start, float length) {
+        return std::clamp((along - start) / std::max(length, 1.0f), 0.0f, 1.0f);
+    };
+    return {phase, finger, fraction(at.x, picture_.x, picture_.w), fraction(at.y, picture_.y, picture_.h)};
 }
 
 void Controls::add(const Touch& touch) {

@@ -13,7 +13,7 @@ namespace host {
 
 class Controls {
 public:
-    /// The position is a fraction of the window, from its top left corner.
+    /// The position is a fraction of the game's picture, from its top left corner.
     struct Touch {
         NativeTouchPhase phase;
         int finger;
@@ -31,8 +31,8 @@ public:
         bool back;
     };
 
-    /// The window's size in the units of SDL's mouse events.
-    void setWindowSize(int width, int height);
+    /// The window's size, and where the game's picture lies in it, in the units of SDL's mouse events.
+    void setWindow(SDL_Point size, SDL_FRect picture);
 
     void handle(const SDL_Event& event);
 
@@ -47,12 +47,14 @@ private:
     static constexpr int kMouseFinger = 0;
 
     void handleKey(const SDL_KeyboardEvent& key);
+    void handleButton(bool down, SDL_FPoint at);
     void handleFinger(const SDL_TouchFingerEvent& event);
-    void addMouse(NativeTouchPhase phase, int x, int y);
+    Touch touchAt(NativeTouchPhase phase, int finger, SDL_FPoint at) const;
     void add(const Touch& touch);
     Tilt nextTilt();
 
-    float windowWidth_ = 1, windowHeight_ = 1;
+    SDL_FPoint window_{1, 1};
+    SDL_FRect picture_{0, 0, 1, 1};
     std::vector<Touch> touches_;
     std::map<SDL_FingerID, int> fingers_;
     int lastFinger_ = kMouseFinger;

@@ -2,13 +2,15 @@
 
 #include <thread>
 
+#include "host/desktop/Letterbox.h"
+
 namespace host {
 
 DesktopHost::DesktopHost(const GameConfiguration& configuration, Services::Settings settings)
     : window_(configuration.packageDir / "font.ttf"),
       services_(std::move(settings), *this, [this](bool saved) { game_.pictureDidSave(saved); }),
       game_(configuration, [this](const BridgeCall& call) { return services_.receive(call); }) {
-    controls_.setWindowSize(window_.size().x, window_.size().y);
+    fitPicture();
     game_.init(surface_.x, surface_.y);
 }
 
@@ -29,6 +31,7 @@ void DesktopHost::run() {
         for (int frame = 1; frame <= frames; ++frame) {
             runFrame(frame == frames);
         }
+        picture_.show(window_.sizeInPixels());
         window_.present();
         services_.carryOut();
     }
@@ -37,15 +40,31 @@ void DesktopHost::run() {
 void DesktopHost::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         closed_ = true;
-    } else if (event.type != SDL_WINDOWEVENT) {
+    } else if (event.type == SDL_WINDOWEVENT) {
+        handleWindow(event.window);
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+        window_.toggleFullScreen();
+    } else {
         controls_.handle(event);
-    } else if (const int change = event.window.event; change == SDL_WINDOWEVENT_MINIMIZED) {
+    }
+}
+
+void DesktopHost::handleWindow(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        fitPicture();
+    } else if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
         minimised_ = true;
         pause();
-    } else if (minimised_ && (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN)) {
+    } else if (minimised_ &&
+               (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN)) {
         minimised_ = false;
         resume();
     }
+}
+
+void DesktopHost::fitPicture() {
+    const SDL_Point window = window_.size();
+    controls_.setWindow(window, fitInside(surface_, window));
 }
 
 void DesktopHost::runFrame(bool paint) {

@@ -3,6 +3,7 @@
 
 #include "host/desktop/Controls.h"
 #include "host/desktop/FrameClock.h"
+#include "host/desktop/GamePicture.h"
 #include "host/desktop/Services.h"
 #include "host/desktop/Window.h"
 #include "host/jni/GameLibrary.h"
@@ -18,6 +19,9 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    /// Fits the game's picture to the window as it is now.
+    void fitPicture();
     void runFrame(bool paint);
     void pause();
     void resume();
@@ -27,7 +31,9 @@ private:
     bool confirm(const std::string& question, const std::string& yes, const std::string& no) override;
 
     Window window_;
-    const SDL_Point surface_ = window_.sizeInPixels();
+    /// The game's shape and size for good.
+    const SDL_Point surface_ = window_.gamePixels();
+    GamePicture picture_{surface_};
     Controls controls_;
     Services services_;
     GameLibrary game_;

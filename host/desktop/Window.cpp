@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "host/desktop/MessageBox.h"
@@ -11,9 +12,9 @@ namespace host {
 
 namespace {
 
-constexpr const char* kTitle = "Sparkle Salon  (Esc: back, Left/Right: tilt, Space: shake)";
+constexpr const char* kTitle = "Sparkle Salon  (Esc: back, Left/Right: tilt, Space: shake, F11: full screen)";
 
-// The game's 2:3, as tall as leaves room for a title bar.
+// The game's 2:3, as tall as leaves room for a title bar. The game keeps the shape that it starts with.
 SDL_Point sizeThatFits() {
     constexpr SDL_Point kAspect{2, 3};
     constexpr int kPercentOfDisplay = 90;
@@ -56,9 +57,10 @@ Window::Window(std::filesystem::path font) : font_(std::move(font)) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const auto [width, height] = sizeThatFits();
-    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+    opened_ = sizeThatFits();
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened_.x,
+                                   opened_.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("this display has no OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
@@ -74,6 +76,24 @@ SDL_Point Window::sizeInPixels() const {
     SDL_Point size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
     return size;
+}
+
+SDL_Point Window::gamePixels() const {
+    const float density = static_cast<float>(sizeInPixels().x) / static_cast<float>(std::max(size().x, 1));
+    return {static_cast<int>(std::lround(density * static_cast<float>(opened_.x))),
+            static_cast<int>(std::lround(density * static_cast<float>(opened_.y)))};
+}
+
+void Window::toggleFullScreen() {
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if (!(flags & SDL_WINDOW_FULLSCREEN)) {
+        wasMaximised_ = flags & SDL_WINDOW_MAXIMIZED;
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Left to itself, SDL would give back the window's size from before it was maximised.
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    if (wasMaximised_) SDL_MaximizeWindow(window_.get());
 }
 
 void Window::present() {

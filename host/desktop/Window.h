@@ -1,4 +1,5 @@
-// The desktop host's portrait window, with its GL context and its message boxes.
+// The desktop host's window, portrait at first, with its GL context and its message boxes. The player or the
+// window manager may give it any size.
 #pragma once
 
 #include "host/desktop/Services.h"
@@ -18,6 +19,11 @@ public:
     SDL_Point size() const;
     /// Larger than size() on a high-density screen.
     SDL_Point sizeInPixels() const;
+    /// The game's picture: the shape that the window opened with, at the display's pixels, even when a window
+    /// manager has already given the window another size.
+    SDL_Point gamePixels() const;
+    /// Full screen on the display that the window is on, or back to the window as it was, maximised or not.
+    void toggleFullScreen();
     void present();
 
     void tell(const std::string& message) override;
@@ -33,8 +39,10 @@ private:
 
     std::filesystem::path font_;
     Video video_;
+    SDL_Point opened_{};
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+    bool wasMaximised_ = false;
 };
 
 }  // namespace host

@@ -17,6 +17,7 @@ constexpr const char* kUsage = R"(usage: salon [--data DIR] [--package DIR] [--l
   --log-host     log the game's calls to its host, adverts and analytics among them
 
 The mouse is a finger. Esc is the back key, the left and right arrows tilt, Space shakes.
+F11 turns full screen on and off.
 )";
 
 int play(std::span<char*> arguments) {

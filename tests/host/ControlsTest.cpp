@@ -14,7 +14,7 @@ using Event = Controls::Touch;
 namespace {
 
 struct DesktopControls : testing::Test {
-    DesktopControls() { controls.setWindowSize(400, 600); }
+    DesktopControls() { controls.setWindow({400, 600}, {0, 0, 400, 600}); }
 
     void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
         SDL_Event event{};
@@ -33,11 +33,12 @@ struct DesktopControls : testing::Test {
         controls.handle(event);
     }
 
-    void finger(Uint32 type, SDL_FingerID id, float x) {
+    void finger(Uint32 type, SDL_FingerID id, float x, float y = 0) {
         SDL_Event event{};
         event.tfinger.type = type;
         event.tfinger.fingerId = id;
         event.tfinger.x = x;
+        event.tfinger.y = y;
         controls.handle(event);
     }
 
@@ -72,6 +73,26 @@ TEST_F(DesktopControls, AFastMouseMakesOneMoveAFrameAndStaysOnTheGlass) {
     motion(900, -50);
     button(SDL_MOUSEBUTTONUP, 900, -50);
     EXPECT_THAT(controls.takeFrame().touches, ElementsAre(Event{move, 0, 1, 0}, Event{up, 0, 1, 0}));
+}
+
+TEST_F(DesktopControls, InAWiderWindowAPressOnTheBarsTouchesNothingAndADragStopsAtTheirEdge) {
+    // The game's 400 by 600 picture in the middle of a window of 800 by 600.
+    controls.setWindow({800, 600}, {200, 0, 400, 600});
+    button(SDL_MOUSEBUTTONDOWN, 100, 300);
+    motion(300, 300);
+    button(SDL_MOUSEBUTTONUP, 300, 300);
+    finger(SDL_FINGERDOWN, 7, 0.9f, 0.5f);
+    finger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    EXPECT_THAT(controls.takeFrame().touches, IsEmpty());
+
+    button(SDL_MOUSEBUTTONDOWN, 300, 150);
+    motion(100, 450);
+    button(SDL_MOUSEBUTTONUP, 100, 450);
+    finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    finger(SDL_FINGERMOTION, 7, 0.95f, 0.25f);
+    EXPECT_THAT(controls.takeFrame().touches,
+                ElementsAre(Event{down, 0, 0.25f, 0.25f}, Event{move, 0, 0, 0.75f}, Event{up, 0, 0, 0.75f},
+                            Event{down, 1, 0.5f, 0.5f}, Event{move, 1, 1, 0.25f}));
 }
 
 TEST_F(DesktopControls, EachRealFingerKeepsItsOwnNumberAndItsOwnMove) {

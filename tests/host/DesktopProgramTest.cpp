@@ -37,7 +37,7 @@ TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
 
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.
 struct WayToTheSpot {
-    Sight start, dirt, foam;
+    Sight top, start, dirt, foam;
     Point play, soap, soapOnDirt;
 
     WayToTheSpot() {
@@ -47,6 +47,8 @@ struct WayToTheSpot {
             return Sight{spot.center(), IsColor({color.r, color.g, color.b}, 30)};
         };
         play = child.wait(2s).center("ui_start_1.png");
+        // The music button's ring, in the title's top left corner.
+        top = look(child.center("ui_music_1.png") - Point{14, 0});
         child.tap(play).waitFor("ui_tsjm_button_3.png").wait(1s);
         // Below the arrow, which is white like much else.
         start = look(child.center("ui_tsjm_button_3.png") - Point{0, 15});
@@ -58,6 +60,30 @@ struct WayToTheSpot {
         foam = {dirt.at, Field(&Rgba::b, Gt(215))};
     }
 };
+
+TEST_F(DesktopProgram, ShowsTheWholeGameCentredInAWindowOfAnyShapeAndTakesTapsWhereThingsAreDrawn) {
+    const WayToTheSpot way;
+    VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package}};
+    ASSERT_TRUE(desktop.repeatUntilSeen(way.top, [] {}));
+
+    // Plain, and calm beside the pastel scenes.
+    const auto bar = [](Point at) {
+        return Sight{at, AllOf(Field(&Rgba::r, Lt(80)), Field(&Rgba::g, Lt(80)), Field(&Rgba::b, Lt(80)))};
+    };
+    // As a tiling window manager would, wider than the game and then taller.
+    desktop.resize({800, 450});
+    EXPECT_TRUE(desktop.sees(way.top));
+    EXPECT_TRUE(desktop.sees(bar({-40, 240})));
+    EXPECT_TRUE(desktop.sees(bar({360, 240})));
+    EXPECT_TRUE(desktop.repeatUntilSeen(
+        way.start, [&] { desktop.click(way.play); }, 20));
+
+    desktop.resize({300, 600});
+    EXPECT_TRUE(desktop.sees(way.start));
+    EXPECT_TRUE(desktop.sees(bar({160, 520})));
+    EXPECT_TRUE(desktop.sees(bar({160, -40})));
+    EXPECT_EQ(desktop.quit().status, 0);
+}
 
 int loudestSample(const std::string& pcm) {
     std::vector<std::int16_t> samples(pcm.size() / 2);

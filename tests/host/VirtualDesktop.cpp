@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace std::chrono_literals;
@@ -11,11 +12,6 @@ namespace {
 bool xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
     return runProgram(arguments).status == 0;
-}
-
-glm::ivec2 pixelAt(Point at) {
-    constexpr float kPixelsToAPoint = VirtualDesktop::kWidth / 320.0f;
-    return {at.x * kPixelsToAPoint, VirtualDesktop::kHeight - at.y * kPixelsToAPoint};
 }
 
 }  // namespace
@@ -50,9 +46,28 @@ bool VirtualDesktop::isRunning() const {
     return program_.wait_for(200ms) == std::future_status::timeout;
 }
 
-void VirtualDesktop::moveTo(Point at) {
-    // In the corner, the window's pixels are the screen's.
+// In the corner, the window's pixels are the screen's.
+void VirtualDesktop::toTheCorner() {
     xdotool({"search", "--name", "Sparkle Salon ", "windowmove", "0", "0"});
+}
+
+void VirtualDesktop::resize(glm::ivec2 size) {
+    xdotool(
+        {"search", "--name", "Sparkle Salon ", "windowsize", std::to_string(size.x), std::to_string(size.y)});
+    window_ = size;
+}
+
+// The game keeps the shape of the window as it opened, 320 by 480 points.
+glm::ivec2 VirtualDesktop::pixelAt(Point at) const {
+    const float pixelsToAPoint =
+        std::min(static_cast<float>(window_.x) / kWidth, static_cast<float>(window_.y) / kHeight) * kWidth /
+        320.0f;
+    const glm::vec2 topLeft{(window_.x - 320 * pixelsToAPoint) / 2, (window_.y - 480 * pixelsToAPoint) / 2};
+    return glm::ivec2{topLeft + glm::vec2{at.x, 480 - at.y} * pixelsToAPoint};
+}
+
+void VirtualDesktop::moveTo(Point at) {
+    toTheCorner();
     xdotool({"mousemove", std::to_string(pixelAt(at).x), std::to_string(pixelAt(at).y)});
 }
 
@@ -83,12 +98,19 @@ Rgba VirtualDesktop::colorAt(Point at) const {
     return {pixel[2], pixel[1], pixel[0], 255};
 }
 
-bool VirtualDesktop::repeatUntilSeen(Sight sight, const std::function<void()>& action) {
-    while (isRunning()) {
+bool VirtualDesktop::repeatUntilSeen(Sight sight, const std::function<void()>& action, int times) {
+    for (int time = 0; time < times && isRunning(); ++time) {
+        toTheCorner();
         if (sight.color.Matches(colorAt(sight.at))) return true;
         action();
     }
     return false;
+}
+
+bool VirtualDesktop::sees(Sight sight) {
+    constexpr int kLooks = 25;  // each takes a fifth of a second
+    return repeatUntilSeen(
+        sight, [] {}, kLooks);
 }
 
 ProgramResult VirtualDesktop::quit() {

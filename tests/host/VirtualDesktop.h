@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <future>
+#include <limits>
 
 #include "Classes/Prelude.h"
 #include "tests/support/System.h"
@@ -22,28 +23,38 @@ std::vector<std::string> onOwnXServer(const std::filesystem::path& folder, std::
 
 class VirtualDesktop {
 public:
-    /// The window's size on this desktop.
+    /// The window's size on this desktop when it opens.
     static constexpr int kWidth = 360, kHeight = 540;
 
     /// Returns once the server is up. The server keeps its screen in a file in `folder`.
     VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command);
 
-    /// Places are in the game's points.
+    /// As a tiling window manager would.
+    void resize(glm::ivec2 size);
+
+    /// Places are in the game's points, where the game is drawn: as large as fits in the window and centred.
     void click(Point at);
     void drag(Point from, Point to);
 
     /// Presses Esc until the exit box opens, confirms it, and waits for the program's end.
     ProgramResult quit();
 
-    /// Does something again and again until the colour shows there. False if the program ends first.
-    [[nodiscard]] bool repeatUntilSeen(Sight sight, const std::function<void()>& action);
+    /// Does something again and again until the colour shows there. False if the program ends first, or
+    /// after that many times.
+    [[nodiscard]] bool repeatUntilSeen(Sight sight, const std::function<void()>& action,
+                                       int times = std::numeric_limits<int>::max());
+    /// Waits a few seconds at most for the colour to show there.
+    [[nodiscard]] bool sees(Sight sight);
 
 private:
     bool isRunning() const;
+    void toTheCorner();
+    glm::ivec2 pixelAt(Point at) const;
     Rgba colorAt(Point at) const;
     void moveTo(Point at);
 
     std::filesystem::path folder_;
     std::future<ProgramResult> program_;
     std::optional<ScopedVariable> display_;
+    glm::ivec2 window_{kWidth, kHeight};
 };
