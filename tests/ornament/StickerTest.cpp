@@ -1,5 +1,6 @@
 // Gems and cartoons on a nail, and their edit panel.
 #include "tests/ornament/Decorating.h"
+#include "tests/support/bots/Bots.h"
 
 namespace {
 
@@ -68,4 +69,25 @@ TEST(NailStickersLater, CanBeMovedOnlyInTheStickerRowsOfAnyVisit) {
     press(child, "ui_left_1.png");
     EXPECT_FALSE(child.canGrab(gem));
     EXPECT_FALSE(child.sees(kPanel));
+}
+
+TEST(NailStickersLater, AfterAResetTheyStillMoveWhenTheGamesAreLeft) {
+    for (const NailUnderTest& nail : kNails) {
+        SCOPED_TRACE(nail.level);
+        Player child{atLevel(nail.level)};
+        openNail(child, nail.toeNumber);
+        nextRows(child, kCartoon);
+        press(child, nail.cartoonIcon);
+        press(child, "ui_cx_1.png");
+        press(child, nail.cartoonIcon);
+        child.tap("ui_gift.png").waitForClass("MiniGameMainPage");
+        child.tap(shellPicture("x1.png"));
+        child.waitFor("ui_db.png");
+
+        KWTouchableSprite* cartoon = toe(nail.toeNumber)->stickers.at(0);
+        EXPECT_TRUE(child.canGrab(cartoon));
+        const Point start = child.center(cartoon);
+        child.drag(cartoon).by({0, -40});
+        EXPECT_THAT(child.center(cartoon), IsNear(start + Point{0, -40}));
+    }
 }
