@@ -140,6 +140,8 @@ void NailCloseUp::changeStep(int step) {
 void NailCloseUp::clickUndoButton() {
     audio().playEffect("sub_button.wav");
     toe->decorateStep = kWidePolish;
+    // A second finger can press this while the first still holds a brush, which would paint on unasked.
+    if (tools->isHeld(currentStep)) tools->putDown(currentStep, nullptr);
     canvas->reset();
     stickers->removeAll();
     game().toeDecorated[slot] = false;
