@@ -53,6 +53,27 @@ TEST_P(NailStickers, DragTurnZoomAndDelete) {
     }
 }
 
+// A finger that just misses the bin must not land on Undo, which wipes the whole nail.
+TEST_P(NailStickers, ThePanelKeepsClearOfEveryOtherButton) {
+    auto isOnPanel = [](const Node* node, const Node* panel) {
+        while (node && node != panel) node = node->parent();
+        return node == panel;
+    };
+    for (const NailUnderTest& nail : kNails) {
+        SCOPED_TRACE(nail.level);
+        Player child{atLevel(nail.level).on(GetParam())};
+        openNail(child, nail.toeNumber);
+        nextRows(child, kGem);
+        press(child, nail.gemIcon);
+        const Node* panel = child.get(kPanel);
+        const Rect clear = child.box(panel).grown(8);
+        for (const MenuItem* button : child.all<MenuItem>()) {
+            if (!button->isInSight() || isOnPanel(button, panel)) continue;
+            EXPECT_TRUE(overlap(clear, button->boxInWindow()).empty()) << button->imageName();
+        }
+    }
+}
+
 TEST(NailStickersLater, CanBeMovedOnlyInTheStickerRowsOfAnyVisit) {
     Player child{atLevel(2)};
     openNail(child, 4);
