@@ -92,7 +92,8 @@ RenderTexture* DrawScene::saveCanvas() {
 void DrawScene::loadTopbarPenButton() {
     drawTopBar->setSelectedButtonType(selectedButtonType);
     drawTopBar->setPenTypeSelectedIndex(pen.penType);
-    drawTopBar->setPenColorSelectedIndex(pen.colorIndexOf(pen.penType));
+    // The colour pen has no colour of its own, so the bar keeps the one it had.
+    if (PenChoice::hasColor(pen.penType)) drawTopBar->setPenColorSelectedIndex(pen.colorIndexOf(pen.penType));
     drawTopBar->reloadPenButton();
     drawTopBar->getPenButton()->on(Control::Event::touchUpInside,
                                    {this, &DrawScene::penButtonPressedCallback});
