@@ -2,7 +2,9 @@
 // must lie at the window's.
 #pragma once
 
+#include <limits>
 #include <optional>
+#include <set>
 
 #include "Classes/draw/Brush.h"
 
@@ -17,6 +19,8 @@ public:
     void setStartNode(Node* node);
     Brush* getBrush() const { return brush; }
     void setBrush(Brush* newBrush);
+    /// Above this the canvas lies under the screen's bar, and a finger that comes down there paints nothing.
+    void setUncoveredHeight(float height) { uncoveredHeight = height; }
 
     void touchesBegan(Touches touches) override;
     void touchesMoved(Touches touches) override;
@@ -37,6 +41,8 @@ private:
     Ref<RenderTexture> auxRenderTexture;
     std::optional<Point> lastPoint;
     int lastFinger = 0;
+    std::set<int> paintingFingers;  // those that came down where the canvas shows
+    float uncoveredHeight = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace PalvokDraw

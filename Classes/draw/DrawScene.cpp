@@ -74,6 +74,7 @@ void DrawScene::loadCanvas() {
     drawPenCanvas =
         add(DrawPenCanvas::create(static_cast<int>(width()), static_cast<int>(height() - topBarHeight)), 2);
     drawPenCanvas->setPosition(drawPenCanvas->size().center());
+    drawPenCanvas->setUncoveredHeight(drawTopBar->y());
 
     Node* earlier = drawDelegate->coverDoodleNode(this);
     if (earlier) earlier->removeFromParent();
