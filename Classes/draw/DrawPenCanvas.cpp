@@ -88,7 +88,15 @@ void DrawPenCanvas::touchesMoved(Touches touches) {
 }
 
 void DrawPenCanvas::touchesEnded(Touches touches) {
-    if (!paintingFingers.erase(touches.front().id)) return;
+    if (paintingFingers.erase(touches.front().id)) finishLines();
+}
+
+void DrawPenCanvas::endStrokes() {
+    paintingFingers.clear();
+    finishLines();
+}
+
+void DrawPenCanvas::finishLines() {
     renderTexture->paint({auxRenderTexture});
     auxRenderTexture->clear();
     lastPoint.reset();

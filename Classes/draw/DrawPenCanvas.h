@@ -21,6 +21,8 @@ public:
     void setBrush(Brush* newBrush);
     /// Above this the canvas lies under the screen's bar, and a finger that comes down there paints nothing.
     void setUncoveredHeight(float height) { uncoveredHeight = height; }
+    /// Finishes the lines being drawn, as if their fingers had lifted; those fingers paint no more.
+    void endStrokes();
 
     void touchesBegan(Touches touches) override;
     void touchesMoved(Touches touches) override;
@@ -30,6 +32,8 @@ private:
     Sprite* makeDab(int picture, Color color = kWhite) const;
     void touchBeganAtPoint(Point point);
     void touchMovedAtPoint(Point from, Point to);
+    /// Lays the inner lines onto the picture; the next move starts a line of its own.
+    void finishLines();
     void drawLine(const RenderTexture::Pass& pass, Point from, Point to, Sprite* dab) const;
 
     Ref<Brush> brush;

@@ -151,6 +151,8 @@ void DrawScene::eraserButtonPressedCallback() {
 }
 
 void DrawScene::openPicker(PickerPanel* picker) {
+    // The picker hides the canvas, so a finger that is drawing would paint unseen.
+    drawPenCanvas->endStrokes();
     LWDropDownPopLayer* layer = LWDropDownPopLayer::create(width(), height());
     layer->setSubNode(picker);
     layer->setWillHideTarget({this, &DrawScene::hidePopLayerCallback});
