@@ -70,19 +70,33 @@ void DrawPenCanvas::setBrush(Brush* newBrush) {
 }
 
 void DrawPenCanvas::touchesBegan(Touches touches) {
-    lastFinger = touches.front().id;
-    touchBeganAtPoint(touches.front().location);
+    const Touch& touch = touches.front();
+    paintingFingers.erase(touch.id);
+    // What lies under the bar shows only later, on the display and in its pictures.
+    if (touch.location.y >= uncoveredHeight) return;
+    paintingFingers.insert(touch.id);
+    lastFinger = touch.id;
+    touchBeganAtPoint(touch.location);
 }
 
 void DrawPenCanvas::touchesMoved(Touches touches) {
-    if (brush->getBrushType() == kStamp) return;
     const Touch& touch = touches.front();
+    if (brush->getBrushType() == kStamp || !paintingFingers.contains(touch.id)) return;
     // A second finger draws a line of its own, or the two would scribble to and fro between them.
     if (std::exchange(lastFinger, touch.id) != touch.id) lastPoint.reset();
     touchMovedAtPoint(lastPoint.value_or(touch.previous), touch.location);
 }
 
-void DrawPenCanvas::touchesEnded(Touches) {
+void DrawPenCanvas::touchesEnded(Touches touches) {
+    if (paintingFingers.erase(touches.front().id)) finishLines();
+}
+
+void DrawPenCanvas::endStrokes() {
+    paintingFingers.clear();
+    finishLines();
+}
+
+void DrawPenCanvas::finishLines() {
     renderTexture->paint({auxRenderTexture});
     auxRenderTexture->clear();
     lastPoint.reset();

@@ -2,7 +2,9 @@
 // must lie at the window's.
 #pragma once
 
+#include <limits>
 #include <optional>
+#include <set>
 
 #include "Classes/draw/Brush.h"
 
@@ -17,6 +19,10 @@ public:
     void setStartNode(Node* node);
     Brush* getBrush() const { return brush; }
     void setBrush(Brush* newBrush);
+    /// Above this the canvas lies under the screen's bar, and a finger that comes down there paints nothing.
+    void setUncoveredHeight(float height) { uncoveredHeight = height; }
+    /// Finishes the lines being drawn, as if their fingers had lifted; those fingers paint no more.
+    void endStrokes();
 
     void touchesBegan(Touches touches) override;
     void touchesMoved(Touches touches) override;
@@ -26,6 +32,8 @@ private:
     Sprite* makeDab(int picture, Color color = kWhite) const;
     void touchBeganAtPoint(Point point);
     void touchMovedAtPoint(Point from, Point to);
+    /// Lays the inner lines onto the picture; the next move starts a line of its own.
+    void finishLines();
     void drawLine(const RenderTexture::Pass& pass, Point from, Point to, Sprite* dab) const;
 
     Ref<Brush> brush;
@@ -37,6 +45,8 @@ private:
     Ref<RenderTexture> auxRenderTexture;
     std::optional<Point> lastPoint;
     int lastFinger = 0;
+    std::set<int> paintingFingers;  // those that came down where the canvas shows
+    float uncoveredHeight = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace PalvokDraw

@@ -74,6 +74,7 @@ void DrawScene::loadCanvas() {
     drawPenCanvas =
         add(DrawPenCanvas::create(static_cast<int>(width()), static_cast<int>(height() - topBarHeight)), 2);
     drawPenCanvas->setPosition(drawPenCanvas->size().center());
+    drawPenCanvas->setUncoveredHeight(drawTopBar->y());
 
     Node* earlier = drawDelegate->coverDoodleNode(this);
     if (earlier) earlier->removeFromParent();
@@ -92,7 +93,8 @@ RenderTexture* DrawScene::saveCanvas() {
 void DrawScene::loadTopbarPenButton() {
     drawTopBar->setSelectedButtonType(selectedButtonType);
     drawTopBar->setPenTypeSelectedIndex(pen.penType);
-    drawTopBar->setPenColorSelectedIndex(pen.colorIndexOf(pen.penType));
+    // The colour pen has no colour of its own, so the bar keeps the one it had.
+    if (PenChoice::hasColor(pen.penType)) drawTopBar->setPenColorSelectedIndex(pen.colorIndexOf(pen.penType));
     drawTopBar->reloadPenButton();
     drawTopBar->getPenButton()->on(Control::Event::touchUpInside,
                                    {this, &DrawScene::penButtonPressedCallback});
@@ -149,6 +151,8 @@ void DrawScene::eraserButtonPressedCallback() {
 }
 
 void DrawScene::openPicker(PickerPanel* picker) {
+    // The picker hides the canvas, so a finger that is drawing would paint unseen.
+    drawPenCanvas->endStrokes();
     LWDropDownPopLayer* layer = LWDropDownPopLayer::create(width(), height());
     layer->setSubNode(picker);
     layer->setWillHideTarget({this, &DrawScene::hidePopLayerCallback});

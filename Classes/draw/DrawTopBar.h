@@ -30,6 +30,7 @@ public:
 
     // These show at the next reload of their button.
     void setPenTypeSelectedIndex(BrushType pen) { penType = pen; }
+    int getPenColorSelectedIndex() const { return penColorIndex; }
     void setPenColorSelectedIndex(int index) { penColorIndex = index; }
     void setStampSelectedIndex(int index) { stampIndex = index; }
 

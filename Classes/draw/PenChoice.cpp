@@ -33,8 +33,12 @@ Brush* makePen(BrushType pen, int colorIndex) {
 
 }  // namespace
 
+bool PenChoice::hasColor(BrushType pen) {
+    return kPens[pen].colorIndex != nullptr;
+}
+
 int PenChoice::colorIndexOf(BrushType pen) const {
-    return kPens[pen].colorIndex ? this->*kPens[pen].colorIndex : 0;
+    return hasColor(pen) ? this->*kPens[pen].colorIndex : 0;
 }
 
 void PenChoice::setColorIndex(int index) {

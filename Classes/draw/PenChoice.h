@@ -17,6 +17,7 @@ struct PenChoice {
     float chalkPenScale = 1.0f;
     float randomColorPenScale = 1.0f;
 
+    static bool hasColor(BrushType pen);
     /// The colour pen has no colour to choose: it reads as 0 and keeps nothing.
     int colorIndexOf(BrushType pen) const;
     void setColorIndex(int index);

@@ -107,6 +107,19 @@ TEST(Painting, TwoFingersDrawTwoLinesAndNothingBetweenThem) {
     EXPECT_THAT(child.pixel(Point{105, 150}), IsColor(kPaper));
 }
 
+TEST(Painting, AFingerThatIsDrawingStopsWhenAPickerOpens) {
+    for (const Tool tool : {Tool::pen, Tool::stamp}) {
+        Player child{doodling()};
+        child.down(Point{50, 100}).move(Point{100, 100});
+        const Point button{static_cast<float>(tool) + 25, windowSize().height - 78};
+        child.down(button, 1).up(button, 1).wait(0.5s);
+        for (float x = 110; x <= 250; x += 10) child.move(Point{x, 100});
+        closePicker(child.up(Point{250, 100}));
+        EXPECT_THAT(child.pixel(Point{75, 100}), IsColor(kFirstPencil));
+        EXPECT_THAT(child.pixel(Point{200, 100}), IsColor(kPaper));
+    }
+}
+
 TEST(Painting, MakesNoObjectsAndOneDrawCallForEachDabSprite) {
     Player child{doodling()};
     closePicker(choosePen(take(child, Tool::pen), highlighter)).down(Point{10, 10});

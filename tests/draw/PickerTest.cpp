@@ -1,3 +1,4 @@
+#include "Classes/draw/DrawTopBar.h"
 #include "Classes/draw/ResourcesLoader.h"
 #include "Classes/draw/pickers/DrawBgTypeSegmentedControl.h"
 #include "Classes/draw/pickers/DrawPensMenu.h"
@@ -35,6 +36,17 @@ TEST(PenPicker, RemembersEachPensColourAndTheChosenCellDoesNothing) {
     EXPECT_FALSE(child.canGrab(cell(child, 20)));
     stroke(closePicker(choosePen(child, pencil)), {50, 100}, {150, 100});
     EXPECT_THAT(child.pixel(Point{100, 100}), IsColor({0, 18, 255}));
+}
+
+TEST(PenPicker, TheColourPenLeavesTheBarsColourAsItWas) {
+    Player child{doodling()};
+    pick(take(child, Tool::pen), 7);
+    const auto* bar = child.find<DrawTopBar>();
+    ASSERT_EQ(bar->getPenColorSelectedIndex(), 7);
+    choosePen(take(child, Tool::pen), rainbow);
+    EXPECT_EQ(bar->getPenColorSelectedIndex(), 7);
+    closePicker(child);
+    EXPECT_EQ(bar->getPenColorSelectedIndex(), 7);
 }
 
 TEST(PenPicker, TitlesAreOutlinedInEitherLanguage) {

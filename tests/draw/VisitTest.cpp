@@ -96,6 +96,19 @@ TEST_P(Doodle, IsTheSameAfterTenVisitsAPauseAndALostContext) {
     EXPECT_TRUE(drawingArea(child) == drawn);
 }
 
+TEST(TopBar, NothingThatBeginsOnItIsDrawn) {
+    Player child{doodling()};
+    const auto blank = drawingArea(child);
+    const float bar = windowSize().height - 78;  // beside the buttons, on the bar's painted palette
+    stroke(child, {250, bar}, {300, bar - 20});
+    stroke(child, {280, bar}, {280, 150});
+    EXPECT_TRUE(drawingArea(child) == blank);
+    stopDoodling(child);
+    for (const auto& [button, file] :
+         {std::pair{"ui_save_1.png", "album/0.png"}, {"ui_mail_1.png", "screen.png"}})
+        EXPECT_EQ(countOf(saved(child, button, file).pixels, kFirstPencil), 0) << file;
+}
+
 TEST(Leaving, TwiceInOneFrameLeavesOnce) {
     Player child{showingPaper()};
     for (const bool withButton : {false, true}) {

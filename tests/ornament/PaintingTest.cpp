@@ -165,3 +165,30 @@ TEST(NailPaintingAside, AMissingBackdropIsLoggedAndPlayGoesOn) {
     EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("function:init line:162")));
     EXPECT_TRUE(child.canGrab(kWideBottle));
 }
+
+TEST(NailPaintingAside, AResetUnderAHeldBrushEndsItsStrokeAndBringsNoOldPolishBack) {
+    for (const NailUnderTest& nail : kNails) {
+        SCOPED_TRACE(nail.level);
+        Player child{atLevel(nail.level)};
+        openNail(child, nail.toeNumber);
+        ToeSprite* shown = toe(nail.toeNumber);
+        const Image bare = lookOf(shown);
+        brushAllOver(child, child.get(kWideBottle));
+        nextRows(child, kFrenchTip);
+
+        Node* brush = child.get("ty_csz_jf_1.png");
+        const Rect home = child.box(brush);
+        auto tip = child.drag(brush);
+        tip.onto(onNail());
+        const Point reset = child.center("ui_cx_1.png");
+        child.down(reset, 1).up(reset, 1);
+        tip.stride(25).sweep(child.box(shown).grown(30), 25);
+        EXPECT_EQ(child.box(brush), home);
+        tip.release();
+        child.wait(0.3s);
+        EXPECT_EQ(changedOnNail(shown, bare, lookOf(shown)), 0);
+        const Image tipLayer = shown->childWithTag<RenderTexture>(kToeTipTextureTag)->readBack();
+        EXPECT_TRUE(std::ranges::all_of(tipLayer.pixels, [](Rgba pixel) { return pixel.a == 0; }));
+        EXPECT_TRUE(child.canGrab(brush));
+    }
+}

@@ -1,5 +1,6 @@
 // Gems and cartoons on a nail, and their edit panel.
 #include "tests/ornament/Decorating.h"
+#include "tests/support/bots/Bots.h"
 
 namespace {
 
@@ -52,6 +53,27 @@ TEST_P(NailStickers, DragTurnZoomAndDelete) {
     }
 }
 
+// A finger that just misses the bin must not land on Undo, which wipes the whole nail.
+TEST_P(NailStickers, ThePanelKeepsClearOfEveryOtherButton) {
+    auto isOnPanel = [](const Node* node, const Node* panel) {
+        while (node && node != panel) node = node->parent();
+        return node == panel;
+    };
+    for (const NailUnderTest& nail : kNails) {
+        SCOPED_TRACE(nail.level);
+        Player child{atLevel(nail.level).on(GetParam())};
+        openNail(child, nail.toeNumber);
+        nextRows(child, kGem);
+        press(child, nail.gemIcon);
+        const Node* panel = child.get(kPanel);
+        const Rect clear = child.box(panel).grown(8);
+        for (const MenuItem* button : child.all<MenuItem>()) {
+            if (!button->isInSight() || isOnPanel(button, panel)) continue;
+            EXPECT_TRUE(overlap(clear, button->boxInWindow()).empty()) << button->imageName();
+        }
+    }
+}
+
 TEST(NailStickersLater, CanBeMovedOnlyInTheStickerRowsOfAnyVisit) {
     Player child{atLevel(2)};
     openNail(child, 4);
@@ -68,4 +90,25 @@ TEST(NailStickersLater, CanBeMovedOnlyInTheStickerRowsOfAnyVisit) {
     press(child, "ui_left_1.png");
     EXPECT_FALSE(child.canGrab(gem));
     EXPECT_FALSE(child.sees(kPanel));
+}
+
+TEST(NailStickersLater, AfterAResetTheyStillMoveWhenTheGamesAreLeft) {
+    for (const NailUnderTest& nail : kNails) {
+        SCOPED_TRACE(nail.level);
+        Player child{atLevel(nail.level)};
+        openNail(child, nail.toeNumber);
+        nextRows(child, kCartoon);
+        press(child, nail.cartoonIcon);
+        press(child, "ui_cx_1.png");
+        press(child, nail.cartoonIcon);
+        child.tap("ui_gift.png").waitForClass("MiniGameMainPage");
+        child.tap(shellPicture("x1.png"));
+        child.waitFor("ui_db.png");
+
+        KWTouchableSprite* cartoon = toe(nail.toeNumber)->stickers.at(0);
+        EXPECT_TRUE(child.canGrab(cartoon));
+        const Point start = child.center(cartoon);
+        child.drag(cartoon).by({0, -40});
+        EXPECT_THAT(child.center(cartoon), IsNear(start + Point{0, -40}));
+    }
 }

@@ -8,9 +8,10 @@ from pictures.ornament.sizes import ROW_ITEM, TOOL_BAR
 from pictures.ornament.strands import Course, beads
 from pictures.pet.claw import CLAW_MIDDLE, claw_outline
 
-# Any wider and the edit panel would slide over Done and Undo.
-EDIT_PANEL = (500, 100)
-EDIT_BUTTON = (70, 84)
+# The edit panel is shown at 0.9 between Done and Undo. Any wider and a finger that just misses the bin
+# would press Undo, which wipes the whole nail; its buttons are then as wide as their places allow.
+EDIT_PANEL = (440, 100)
+EDIT_BUTTON = (54, 80)
 
 
 def button_pair(normal, pressed, glyph, material, size=96):
@@ -35,17 +36,21 @@ def bracelet_glyph(charm):
 
 
 def edit_button(glyph, material, state):
+    width, height = EDIT_BUTTON
+    half, tall = width / 2 - 4, height - 14
     sunk = 5 if state == PRESSED else 0
     face = material.shade if sunk else lit(material)
-    return join(rect(-31, -31, 62, 68, material.shade, 22, stroke=material.outline, stroke_width=3),
-                at(0, sunk - 3, rect(-31, -33, 62, 68, face, 22, stroke=material.outline, stroke_width=3),
-                   not sunk and gloss(0, -18, 22, 11), at(0, 1, glyph, scale=0.8)))
+    return join(rect(-half, -tall / 2 + 3, 2 * half, tall, material.shade, 18, stroke=material.outline,
+                     stroke_width=3),
+                at(0, sunk - 3, rect(-half, -tall / 2, 2 * half, tall, face, 18, stroke=material.outline,
+                                     stroke_width=3),
+                   not sunk and gloss(0, -tall / 2 + 15, 15, 9), at(0, 1, glyph, scale=0.62)))
 
 
 def edit_panel():
     width, height = EDIT_PANEL
     return join(rect(3, 3, width - 6, height - 6, WHITE, 32, fill_opacity=0.72, stroke=PINK.shade),
-                rect(width * 0.13 - 48, 8, 96, height - 16, PINK.light, 26, stroke=PINK.base,
+                rect(width * 0.13 - 44, 8, 88, height - 16, PINK.light, 26, stroke=PINK.base,
                      stroke_width=2.5))
 
 

@@ -52,6 +52,7 @@ void NailCanvas::bakeNail() {
 
 void NailCanvas::reset() {
     setPolish(kWhite);
+    tipTexture->clear();
     redrawCover(nullptr);
 }
 

@@ -16,7 +16,7 @@ public:
     void initRenderTextureLayer();
     /// Flattens what shows into the cover, so that the layers below can change unseen.
     void bakeNail();
-    /// Back to the bare nail.
+    /// Back to the bare nail on every layer, so that no brush can uncover the old look.
     void reset();
 
     /// These choose what the brush uncovers. A colour shows only while the tip layer is empty.

@@ -93,7 +93,9 @@ void NailCloseUp::enterStage() {
 void NailCloseUp::transitionFinished() {
     QBBaseScene::transitionFinished();
     for (const auto& sticker : toe->stickers) sticker->setDelegate(this);
-    setStickersTouchable(toe, toe->decorateStep >= kGem);
+    // By the row on show: a reset sets the toe's step back but leaves the row, and the gift button's games
+    // come back to this very scene.
+    setStickersTouchable(toe, currentStep >= kGem);
 }
 
 void NailCloseUp::leaveStage() {
@@ -138,6 +140,8 @@ void NailCloseUp::changeStep(int step) {
 void NailCloseUp::clickUndoButton() {
     audio().playEffect("sub_button.wav");
     toe->decorateStep = kWidePolish;
+    // A second finger can press this while the first still holds a brush, which would paint on unasked.
+    if (tools->isHeld(currentStep)) tools->putDown(currentStep, nullptr);
     canvas->reset();
     stickers->removeAll();
     game().toeDecorated[slot] = false;

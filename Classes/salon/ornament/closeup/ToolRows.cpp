@@ -121,6 +121,12 @@ void ToolRows::pickUp(KWTouchableSprite* tool) {
     tool->setRotation(kHeldRotation);
 }
 
+bool ToolRows::isHeld(int step) const {
+    return isDragRow(step) && std::ranges::any_of(toolRows[step], [](const Tool& tool) {
+               return static_cast<KWTouchableSprite*>(tool.node)->isDragging();
+           });
+}
+
 void ToolRows::putDown(int step, KWTouchableSprite* released) {
     for (const Tool& tool : toolRows[step]) {
         if (tool.node != released && !static_cast<KWTouchableSprite*>(tool.node)->isDragging()) continue;

@@ -25,6 +25,7 @@ public:
     /// 1 to 8, or 0 for what is not a tool of that row.
     int numberOf(int step, const Node* tool) const;
     static void pickUp(KWTouchableSprite* tool);
+    bool isHeld(int step) const;
     /// Sends home the released tool, and any other that a second finger still holds.
     void putDown(int step, KWTouchableSprite* released);
 
