@@ -72,6 +72,17 @@ TEST(MapProgress, WithEveryLevelPassedAllOpenWhateverPlaceIsStored) {
     child.tap(onMap({314, 712})).waitFor(cardOf(6));
 }
 
+TEST(MapProgress, ADamagedCarPlaceLeavesTheCarAtTheKeyStillToBeWon) {
+    const Point thirdHouse = onMap({288, 282});
+    for (const int damaged : {7, 10, 16, -1, 1000000, 0}) {
+        SCOPED_TRACE(fmt::format("car at {}", damaged));
+        Player child{onTheMap(2, 1, damaged)};
+        EXPECT_THAT(child.at("ui_car_1.png"), IsNear(onMap({270, 216}), 2));
+        child.wait(3s).tap(thirdHouse).wait(1s);
+        EXPECT_FALSE(child.sees(kCardStart) || child.sees(kPrompt));
+    }
+}
+
 TEST_P(Map, ThePromptBlocksTheMapClosesAndLeadsToTheGamesWithAPrize) {
     Player child{onTheMap(2, 1, 12).on(GetParam())};
     const Point corner = windowSize().at(0.99f, 0.5f);
