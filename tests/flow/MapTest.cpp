@@ -83,6 +83,15 @@ TEST(MapProgress, ADamagedCarPlaceLeavesTheCarAtTheKeyStillToBeWon) {
     }
 }
 
+TEST(MapProgress, AFingerPutOnTheSpotDuringTheDriveOpensNoSecondPrompt) {
+    Player child{onTheMap(2, 1, 2)};
+    const Point spot = onMap({270, 216});
+    child.wait(0.5s).down(spot).wait(1.2s).up(spot).wait(0.5s);
+    EXPECT_EQ(child.countSeen(kPrompt), 1);
+    child.tap("x1.png").wait(0.5s);
+    EXPECT_FALSE(child.sees(kPrompt));
+}
+
 TEST_P(Map, ThePromptBlocksTheMapClosesAndLeadsToTheGamesWithAPrize) {
     Player child{onTheMap(2, 1, 12).on(GetParam())};
     const Point corner = windowSize().at(0.99f, 0.5f);
