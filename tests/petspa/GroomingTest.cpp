@@ -142,6 +142,17 @@ TEST(PetSpa, ShowerAndSprayRunWhileHeldAndStopHoweverTheDragEnds) {
     }
 }
 
+TEST(PetSpa, ADoubleTapOnTheArrowDoesNotPressTheDoneThatTakesItsPlace) {
+    Player child{atStep(3)};
+    const Point arrow = child.center(kNext);
+    child.tap(arrow).wait(0.15s).tap(arrow).wait(0.3s);
+    EXPECT_TRUE(child.sees(kFinish));
+    EXPECT_TRUE(child.findClass("MRB_AniSpaScene"));
+    EXPECT_FALSE(child.storedBool("LEVEL_5_PASSED"));
+
+    child.wait(0.1s).tap(kFinish).waitForClass("MRB_DisplayScene");
+}
+
 TEST(PetSpa, TheArrowsLeadBothWaysAlsoAfterACloseUp) {
     const std::map<int, std::vector<std::string>> usable{{1, {kNext, kClipper}},
                                                          {2, {kPrevious, kNext, kSoap, kShower, kTowel}},

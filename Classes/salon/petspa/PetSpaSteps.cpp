@@ -46,6 +46,7 @@ void MRB_AniSpaScene::changeStep(int next) {
 
     step = game().aniSpaStep = next;
     showStep();
+    if (step == kClawChoice) holdDone();
     stopPrompt();
     if (step == kClawChoice && game().showPawPrompt) showPrompt();
 }
@@ -59,6 +60,14 @@ void MRB_AniSpaScene::showStep() {
     for (const ToolKind& kind : kTools) {
         if (kind.step == step) bringTool(kind);
     }
+}
+
+// Done comes up where the right arrow was, so the second tap of a double tap on the arrow would end the level
+// before a claw is cut.
+void MRB_AniSpaScene::holdDone() {
+    doneItem->setEnabled(false);
+    stopTimer("done");
+    after(kDoneHoldSeconds, "done", [this] { doneItem->setEnabled(true); });
 }
 
 // A new tool stands at its home at once, and one that was put away slides in.
