@@ -46,7 +46,6 @@ void MRB_AniSpaScene::changeStep(int next) {
 
     step = game().aniSpaStep = next;
     showStep();
-    if (step == kClawChoice) holdDone();
     stopPrompt();
     if (step == kClawChoice && game().showPawPrompt) showPrompt();
 }
@@ -55,6 +54,7 @@ void MRB_AniSpaScene::showStep() {
     leftArrowItem->setVisible(step != kBurrs);
     rightArrowItem->setVisible(step != kClawChoice);
     doneItem->setVisible(step == kClawChoice);
+    if (step == kClawChoice) holdDone();
     step == kClawChoice ? watchTouches() : ignoreTouches();
 
     for (const ToolKind& kind : kTools) {
@@ -62,8 +62,8 @@ void MRB_AniSpaScene::showStep() {
     }
 }
 
-// Done comes up where the right arrow was, so the second tap of a double tap on the arrow would end the level
-// before a claw is cut.
+// Done comes up where the right arrow was, and where the claw close-up had its own button, so the second tap
+// of a double tap on either would end the level before a claw is cut.
 void MRB_AniSpaScene::holdDone() {
     doneItem->setEnabled(false);
     stopTimer("done");
