@@ -103,6 +103,33 @@ TEST(Treatments, TheGauzePointsToTheSprayUntilTheFifthPuff) {
     EXPECT_FALSE(child.sees("yayin1.png"));
 }
 
+TEST(Treatments, TheBandagesClockKeepsItsHandWhileItsFaceFades) {
+    struct Case {
+        const char* treatment;
+        std::function<void(Player&)> give;
+        bool handFades;
+    };
+    const Case cases[] = {
+        {"bandage",
+         [](Player& child) {
+             sprayBite(child, 5);
+             touchWith(child, "shabu.png", "yayin1.png");
+             child.wait(0.3s).tap("shabu.png");
+         },
+         false},
+        {"drip", [](Player& child) { touchWith(child, "diaopin2.png", "zhezhao.png"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.treatment);
+        Player child{atDoctor()};
+        turnPage(child, kNext);
+        c.give(child);
+        child.waitFor("clock.png");
+        ASSERT_TRUE(child.waitUntil([&] { return child.get("clock.png")->opacity() < 200; }, 4s));
+        EXPECT_EQ(child.get("clock1.png")->opacity() < 255, c.handFades);
+    }
+}
+
 TEST(Treatments, TheDripIsGivenOnlyOnce) {
     Player child{atDoctor()};
     turnPage(child, kNext);

@@ -54,6 +54,26 @@ TEST_P(Displays, SaveAndMailThePictureWithoutButtonsOrStars) {
     }
 }
 
+TEST(HandDisplay, ATurnCutShortByTheDrawButtonEndsWhole) {
+    Player child{inScene([] {
+        GameSharedService* shared = GameSharedService::getGameInstance();
+        shared->handPalmSprite = Sprite::create("shouxin.png");
+        shared->handBackSprite = Sprite::create("shoubei.png");
+        return MRB_HandDisplayScene::scene(nullptr, nullptr, nullptr);
+    })};
+    const float palmWidth = child.box("shouxin.png").width;
+    const float backWidth = child.box("shoubei.png").width;
+    child.tap("bt_shoubei.png").tick();
+    child.tap("ui_draw_button1.png").waitForClass("DrawScene");
+    child.tap("draw_zfh1.png").waitFor("ui_draw_button1.png");
+    EXPECT_FALSE(child.sees("shouxin.png"));
+    EXPECT_NEAR(child.box("shoubei.png").width, backWidth, 1);
+
+    child.tap("bt_shouxin.png").wait(0.3s);
+    EXPECT_FALSE(child.sees("shoubei.png"));
+    EXPECT_NEAR(child.box("shouxin.png").width, palmWidth, 1);
+}
+
 TEST(Album, TheCounterMovesOnlyWhenTheHostHasSaved) {
     Player child{showing(kDisplays[0])};
     for (const auto album : {Player::Album::refuses, Player::Album::neverAnswers}) {

@@ -72,6 +72,26 @@ TEST(MapProgress, WithEveryLevelPassedAllOpenWhateverPlaceIsStored) {
     child.tap(onMap({314, 712})).waitFor(cardOf(6));
 }
 
+TEST(MapProgress, ADamagedCarPlaceLeavesTheCarAtTheKeyStillToBeWon) {
+    const Point thirdHouse = onMap({288, 282});
+    for (const int damaged : {7, 10, 16, -1, 1000000, 0}) {
+        SCOPED_TRACE(fmt::format("car at {}", damaged));
+        Player child{onTheMap(2, 1, damaged)};
+        EXPECT_THAT(child.at("ui_car_1.png"), IsNear(onMap({270, 216}), 2));
+        child.wait(3s).tap(thirdHouse).wait(1s);
+        EXPECT_FALSE(child.sees(kCardStart) || child.sees(kPrompt));
+    }
+}
+
+TEST(MapProgress, AFingerPutOnTheSpotDuringTheDriveOpensNoSecondPrompt) {
+    Player child{onTheMap(2, 1, 2)};
+    const Point spot = onMap({270, 216});
+    child.wait(0.5s).down(spot).wait(1.2s).up(spot).wait(0.5s);
+    EXPECT_EQ(child.countSeen(kPrompt), 1);
+    child.tap("x1.png").wait(0.5s);
+    EXPECT_FALSE(child.sees(kPrompt));
+}
+
 TEST_P(Map, ThePromptBlocksTheMapClosesAndLeadsToTheGamesWithAPrize) {
     Player child{onTheMap(2, 1, 12).on(GetParam())};
     const Point corner = windowSize().at(0.99f, 0.5f);

@@ -102,6 +102,19 @@ TEST(MicroscopeView, TheKnobHasADeadZoneAShortTravelAndAWhir) {
     EXPECT_EQ(child.timesHeard("machine1.mp3"), 2);
 }
 
+TEST(MicroscopeView, APushStartsFromTheMiddleWhateverThePushBeforeIt) {
+    Player child{atOverview()};
+    examine(child, 0);
+    const Point middle = child.at(kKnob);
+    child.drag(kKnob).stride(3).by({-9, 0}).release().wait(1s);
+    const Point skin = child.at(kSkin);
+
+    auto knob = child.drag(kKnob);
+    knob.by({12, 0}).wait(0.5s);
+    EXPECT_GE(child.at(kKnob).x, middle.x - 0.5f) << "the knob jumped back to the earlier push";
+    EXPECT_LE(child.at(kSkin).x, skin.x + 0.5f) << "the view went the wrong way";
+}
+
 TEST(MicroscopeView, TheLensCanBeSteeredInsteadOfTheSkin) {
     Player child{atOverview()};
     examine(child, 0);

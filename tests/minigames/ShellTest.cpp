@@ -34,6 +34,28 @@ TEST(ChooserClose, ItComesBeforeACellScrolledUnderItAndClosesOnlyOnce) {
     EXPECT_EQ(child.timesAsked("endFlurryTimedEvent(MiniGames)"), 1);
 }
 
+TEST(ChooserClose, AndAPickInTheSameFrameDoNotBothHappen) {
+    for (const bool closeFirst : {true, false}) {
+        SCOPED_TRACE(closeFirst ? "close first" : "pick first");
+        Player child{atChooser()};
+        const Point close = child.center(shellPicture("x1.png"));
+        const Point cell = child.center(child.all(shellPicture("gbar1.png")).at(kOddPicture - 1));
+        child.down(close, 0).down(cell, 1);
+        closeFirst ? child.up(close, 0).up(cell, 1) : child.up(cell, 1).up(close, 0);
+        const bool picked = child.wait(1s).sees(shellPicture("start.png"));
+        EXPECT_EQ(picked, !closeFirst);
+        if (!picked) {
+            EXPECT_TRUE(child.sees("pt_play4.png"));
+            continue;
+        }
+        child.tap(shellPicture("start.png")).waitFor(shellPicture("pause1.png"));
+        startGame(child);
+        child.tap(shellPicture("pause1.png")).tap(shellPicture("quit1.png")).wait(1s);
+        EXPECT_TRUE(child.findClass("MiniGameMainPage"));
+        EXPECT_TRUE(child.canGrab(shellPicture("x1.png")));
+    }
+}
+
 TEST(Pause, TwoTapsInOneFrameQuitOnce) {
     Player child{playing(kOddPicture)};
     const Point quit = child.tap(shellPicture("pause1.png")).center(shellPicture("quit1.png"));

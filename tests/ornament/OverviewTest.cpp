@@ -13,6 +13,16 @@ int ringsShownAt(const Player& child, int opacity) {
     }));
 }
 
+/// Level 6 as it is built for this pet, from its own toes.
+Visit pawOf(int petKind) {
+    Visit visit = atLevel(6);
+    visit.arrive = [toLevel = visit.arrive, petKind](Player& child) {
+        game().petKind = petKind;
+        toLevel(child);
+    };
+    return visit;
+}
+
 void paintNail(Player& child, const NailUnderTest& nail, int number) {
     openNail(child, number);
     dabAt(child, child.all(kWideBottle)[1], onNail());
@@ -133,11 +143,12 @@ TEST(OrnamentChoices, EveryClawOfEveryPetTakesPolish) {
         int kind;
         const char* body;
         int claws, firstMirrored;
+        std::string_view clawKinds;  ///< from left to right: 'a' outer, 'b' inner, 'c' the bear's middle
     };
-    for (const Pet& pet : {Pet{0, "szj_body_cat_2.png", 4, 3}, Pet{1, "szj_body_lion_2.png", 4, 3},
-                           Pet{2, "szj_body_bear_2.png", 5, 4}, Pet{3, "szj_body_dog_2.png", 4, 3}}) {
-        Player child{atLevel(6)};
-        game().petKind = pet.kind;
+    for (const Pet& pet :
+         {Pet{0, "szj_body_cat_2.png", 4, 3, "abba"}, Pet{1, "szj_body_lion_2.png", 4, 3, "abba"},
+          Pet{2, "szj_body_bear_2.png", 5, 4, "abcba"}, Pet{3, "szj_body_dog_2.png", 4, 3, "abba"}}) {
+        Player child{pawOf(pet.kind)};
         paintNail(child, kMirroredClaw, 1);
         EXPECT_EQ(std::ssize(child.all<ToeSprite>()), pet.claws);
         for (int claw = 1; claw <= pet.claws; ++claw) {
@@ -145,6 +156,9 @@ TEST(OrnamentChoices, EveryClawOfEveryPetTakesPolish) {
             openNail(child, claw);
             EXPECT_TRUE(child.sees(pet.body));
             EXPECT_EQ(toe(claw)->scaleX(), claw >= pet.firstMirrored ? -1 : 1);
+            const char kind = pet.clawKinds[claw - 1];
+            EXPECT_THAT(std::string{toe(claw)->imageName()},
+                        testing::HasSubstr(fmt::format("_{0}_{0}_", kind)));
             dabAt(child, child.all(kWideBottle)[1], onNail());
             child.tap(kMirroredClaw.done).wait(0.1s);
             EXPECT_THAT(child.pixel(onNail()), IsPolish(kMirroredClaw.secondWideColor));

@@ -142,6 +142,26 @@ TEST(PetSpa, ShowerAndSprayRunWhileHeldAndStopHoweverTheDragEnds) {
     }
 }
 
+TEST(PetSpa, ADoubleTapOnTheButtonBeforeDoneDoesNotPressDone) {
+    const struct {
+        const char* button;
+        int step;
+        bool inCloseUp;
+    } ways[] = {{kNext, 3, false}, {kLeaveCloseUp, 4, true}};
+    for (const auto& [button, step, inCloseUp] : ways) {
+        SCOPED_TRACE(button);
+        Player child{atStep(step)};
+        if (inCloseUp) child.tap(toe(1)).waitFor(button);
+        const Point place = child.center(button);
+        child.tap(place).wait(0.15s).tap(place).wait(0.3s);
+        EXPECT_TRUE(child.sees(kFinish));
+        EXPECT_TRUE(child.findClass("MRB_AniSpaScene"));
+        EXPECT_FALSE(child.storedBool("LEVEL_5_PASSED"));
+
+        child.wait(0.1s).tap(kFinish).waitForClass("MRB_DisplayScene");
+    }
+}
+
 TEST(PetSpa, TheArrowsLeadBothWaysAlsoAfterACloseUp) {
     const std::map<int, std::vector<std::string>> usable{{1, {kNext, kClipper}},
                                                          {2, {kPrevious, kNext, kSoap, kShower, kTowel}},
@@ -161,7 +181,7 @@ TEST(PetSpa, TheArrowsLeadBothWaysAlsoAfterACloseUp) {
         }
     };
     walk({2, 3, 4, 3, 2, 1, 2, 3, 4}, true);
-    child.tap(toe(0)).tap(kLeaveCloseUp);
+    child.tap(toe(0)).tap(kLeaveCloseUp).wait(0.5s);
     EXPECT_THAT(whatSheCanUse(child), ElementsAreArray(usable.at(4)));
     walk({3, 2, 1, 2, 3, 4}, false);
 }

@@ -58,7 +58,7 @@ void groomPaw(Player& child) {
     child.drag(kBrush).sweep(clawRoot(1)).release().wait(0.4s);
     child.tap(petspa::kNext).wait(0.8s);
     clip(child.tap(petspa::toe(1)));
-    child.tap(kLeaveCloseUp).tap(petspa::kFinish);
+    child.tap(kLeaveCloseUp).wait(0.5s).tap(petspa::kFinish);
 }
 
 /// From the prompt on the map. Two boxes in three are empty, so she goes through the games until one is not.

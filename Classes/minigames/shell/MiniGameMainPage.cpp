@@ -45,14 +45,26 @@ MenuItem* MiniGameMainPage::itemInScrollViewAtIndex(MiniGameScrollView*, int ind
     return cell;
 }
 
+// Back from a game, the chooser takes a pick or a close again.
+void MiniGameMainPage::enterStage() {
+    picking = false;
+    MiniGameBaseLayer::enterStage();
+}
+
 void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(MenuItem* cell) {
+    if (closing) return;
+    picking = true;
     shell::click();
     globle_GameId = cell->tag();
     targetScore = target[globle_GameId - 1];
     stage().push(MiniGameReminder::scene(globle_GameId));
 }
 
+// The close waits a moment, and a game pushed in that moment would leave it waiting off the stage, to pop
+// the chooser when the child comes back from the game.
 void MiniGameMainPage::closeMainPage(MenuItem* sender) {
+    if (picking) return;
+    closing = true;
     sender->setEnabled(false);
     shell::click();
     after(0.01, "back", &MiniGameMainPage::goBack);

@@ -12,6 +12,7 @@ public:
     static MiniGameMainPage* create() { return build<MiniGameMainPage>(); }
     bool init();
     void update() override;
+    void enterStage() override;
 
     int numberOfCellInScrollView(MiniGameScrollView*) override;
     int numberOfCellInARow(MiniGameScrollView*) override { return 2; }
@@ -24,4 +25,7 @@ private:
     void goBack();
 
     Ref<Layer> topLayer;
+    /// A close and a pick in the same frame: whichever came first wins, and the other is dropped.
+    bool closing = false;
+    bool picking = false;
 };

@@ -13,10 +13,14 @@ std::span<const Point> roadInto(int level) {
 }
 
 int soundCarPlace(int stored, int maxLevelPassed) {
+    const bool nowhereYet = stored == 0 && maxLevelPassed == 0;
     const bool atLevel = stored >= 1 && stored <= kLevelCount;
     const bool atSpot = stored > kMiniGameSpots && stored < kMiniGameSpots + kLevelCount;
-    if (atLevel || atSpot) return stored;
-    return maxLevelPassed == kLevelCount ? kLevelCount : 0;
+    if (nowhereYet || atLevel || atSpot) return stored;
+    // The car is then where the progress has brought it: at the spot of the key that follows the last level
+    // passed, from which it drives on only once that key is won. Anything else could open a locked level.
+    if (maxLevelPassed == 0 || maxLevelPassed == kLevelCount) return maxLevelPassed;
+    return kMiniGameSpots + maxLevelPassed;
 }
 
 CarPlan planCar(int carPlace, int maxLevelPassed, bool keyWon) {

@@ -53,7 +53,7 @@ std::span<const Point> roadInto(int level);
 /// for a mini-game spot.
 inline constexpr int kMiniGameSpots = 10;
 
-/// Makes sense of a stored place that is no place.
+/// Makes sense of a stored place that is no place, so that it can never lead into a locked level.
 int soundCarPlace(int stored, int maxLevelPassed);
 
 struct CarPlan {

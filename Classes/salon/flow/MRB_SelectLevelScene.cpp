@@ -77,12 +77,12 @@ void MRB_SelectLevelScene::initLevels() {
         holder->setOpacity(0);
         addSprite(holder, image, holder->size().center())->setTag(kLevelIconTag);
     }
-    Menu* spots = background->add(Menu::create(), 2);
+    spotMenu = background->add(Menu::create(), 2);
     for (int i = 0; i < kLevelCount - 1; ++i) {
         MenuItem* item = MenuItem::create("map_gkt_1.png", "map_gkt_1.png", "map_gkt_2.png",
                                           {this, &MRB_SelectLevelScene::miniItemSelected});
         item->setPosition(miniGamePointDisplayArray[i] * mapScale);
-        miniGameItems.emplace_back(spots->add(item, 1, kFirstPlaceTag + i));
+        miniGameItems.emplace_back(spotMenu->add(item, 1, kFirstPlaceTag + i));
     }
 }
 

@@ -50,6 +50,7 @@ private:
     void displayCarwithOutMove(int level);
     void displayCarInMiniGamewithOutMove(int spot);
     void driveCar(Point from, Point to, void (MRB_SelectLevelScene::*onArrival)());
+    void setCarMoving(bool moving);
     void parkCar(Point cameFrom, Point at);
     void blinkLevel(int level);
 
@@ -60,6 +61,7 @@ private:
     Ref<MenuItem> homeItem;
     std::vector<Ref<Sprite>> levelHolders;
     std::vector<Ref<MenuItem>> miniGameItems;
+    Ref<Menu> spotMenu;
 
     float mapScale = 0.5f;  // points to a pixel of the map
     int currentLevelIndex = 0;

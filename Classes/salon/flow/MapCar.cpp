@@ -36,7 +36,7 @@ void MRB_SelectLevelScene::carAutoMoveToTargetCall() {
     const auto roadAhead = roadInto(currentLevelIndex + 1).subspan(++segmentCount);
     if (roadAhead.size() > 1)
         return driveCar(roadAhead[0], roadAhead[1], &MRB_SelectLevelScene::carAutoMoveToTargetCall);
-    isCarMoving = false;
+    setCarMoving(false);
     storeCarPlace(currentLevelIndex + 1);
     goToLevelScene();
 }
@@ -49,7 +49,7 @@ void MRB_SelectLevelScene::carMoveToMiniGame(int spot) {
 
 void MRB_SelectLevelScene::carMoveToMiniGameCallBack() {
     const int spot = currentLevelIndex + 1;
-    isCarMoving = false;
+    setCarMoving(false);
     storeCarPlace(kMiniGameSpots + spot);
     MRB_MiniGameTipLayer::open(spot);
 }
@@ -65,11 +65,18 @@ void MRB_SelectLevelScene::displayCarInMiniGamewithOutMove(int spot) {
 }
 
 void MRB_SelectLevelScene::driveCar(Point from, Point to, void (MRB_SelectLevelScene::*onArrival)()) {
-    isCarMoving = true;
+    setCarMoving(true);
     face(carSprite, from, to);
     carSprite->stopActions();
     carSprite->setPosition(from * mapScale);
     carSprite->run(sequence(moveTo(kSegmentSeconds, to * mapScale), call(this, onArrival)));
+}
+
+// The spots take no touch during a drive: a finger put down then and lifted after the car has arrived would
+// open a second prompt over the one that the arrival opens.
+void MRB_SelectLevelScene::setCarMoving(bool moving) {
+    isCarMoving = moving;
+    spotMenu->setEnabled(!moving);
 }
 
 void MRB_SelectLevelScene::parkCar(Point cameFrom, Point at) {

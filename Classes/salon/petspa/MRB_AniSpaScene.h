@@ -50,6 +50,7 @@ private:
     static const std::array<ToolKind, 6> kTools;
 
     static constexpr float kSlideSeconds = 0.3f;
+    static constexpr double kDoneHoldSeconds = 0.5;
     static constexpr Point place(Point fraction) { return kDesignSize.at(fraction.x, fraction.y); }
     static ActionPtr slideTo(Point fraction) { return moveTo(kSlideSeconds, place(fraction)); }
     static GameSharedService& game() { return *GameSharedService::getGameInstance(); }
@@ -76,6 +77,7 @@ private:
     void selectUpStepCallback();
     void changeStep(int next);
     void showStep();
+    void holdDone();
     void bringTool(const ToolKind& kind);
     void putToolAway(const ToolKind& kind, Point away);
     const ToolKind& kindOf(const KWTouchableSprite* tool) const;

@@ -54,11 +54,20 @@ void MRB_AniSpaScene::showStep() {
     leftArrowItem->setVisible(step != kBurrs);
     rightArrowItem->setVisible(step != kClawChoice);
     doneItem->setVisible(step == kClawChoice);
+    if (step == kClawChoice) holdDone();
     step == kClawChoice ? watchTouches() : ignoreTouches();
 
     for (const ToolKind& kind : kTools) {
         if (kind.step == step) bringTool(kind);
     }
+}
+
+// Done comes up where the right arrow was, and where the claw close-up had its own button, so the second tap
+// of a double tap on either would end the level before a claw is cut.
+void MRB_AniSpaScene::holdDone() {
+    doneItem->setEnabled(false);
+    stopTimer("done");
+    after(kDoneHoldSeconds, "done", [this] { doneItem->setEnabled(true); });
 }
 
 // A new tool stands at its home at once, and one that was put away slides in.

@@ -50,6 +50,7 @@ void MRB_HandDisplayScene::shouxinClickCallBack() {
 }
 
 void MRB_HandDisplayScene::turnHand(float backScaleX) {
+    backTurningTo = backScaleX;
     palmSprite->stopActions();
     palmSprite->run(sequence(scaleTo(0.05f, 0, 1), call(this, &MRB_HandDisplayScene::handFanZhuanCallBack),
                              scaleTo(0.05f, 1, 1),
@@ -63,6 +64,19 @@ void MRB_HandDisplayScene::handFanZhuanCallBack() {
 }
 
 void MRB_HandDisplayScene::handFanZhuanEndCallBack() {
+    backTurningTo.reset();
     isBackShown = !isBackShown;
     flipItem->setEnabled(true);
+}
+
+// A turn cut short would leave the hand edge-on for good, in the doodle screen and in the saved picture, and
+// the button disabled.
+void MRB_HandDisplayScene::settlePicture() {
+    if (!backTurningTo) return;
+    palmSprite->stopActions();
+    backSprite->stopActions();
+    handFanZhuanCallBack();
+    palmSprite->setScale(1, 1);
+    backSprite->setScale(*backTurningTo, 1);
+    handFanZhuanEndCallBack();
 }

@@ -1,6 +1,8 @@
 // The result display of the hand doctor: the healed hand on a table, to be turned over and admired.
 #pragma once
 
+#include <optional>
+
 #include "Classes/salon/flow/display/PatientDisplay.h"
 
 class MRB_HandDisplayScene : public PatientDisplay {
@@ -20,9 +22,11 @@ private:
     void handFanZhuanCallBack();
     void handFanZhuanEndCallBack();
     void showSide(Sprite* front, Sprite* behind);
+    void settlePicture() override;
 
     Ref<Sprite> palmSprite;
     Ref<Sprite> backSprite;
     Ref<MenuItem> flipItem;
     bool isBackShown = false;
+    std::optional<float> backTurningTo;  ///< the back's scale x when the turn under way ends
 };

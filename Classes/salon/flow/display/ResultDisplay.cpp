@@ -130,6 +130,7 @@ void ResultDisplay::clickDrawButton() {
 // The picture is lent, and the doodle kept, as large as the window. On a screen that is not 2:3 a
 // 320 x 480 picture would leave a bare band, and strokes drawn there would be lost.
 Node* ResultDisplay::backgroundNode(Layer*) {
+    settlePicture();
     Node* wholePicture = Node::create();
     wholePicture->setSize(windowSize());
     wholePicture->setAnchor({0.5f, 0.5f});
@@ -145,6 +146,7 @@ Node* ResultDisplay::coverDoodleNode(Layer*) {
 
 void ResultDisplay::didDoodleFinish(Node* background, Node* doodle) {
     if (!background) return;
+    settlePicture();
     parent()->add(backgroundLayer);
     parent()->add(contentLayer);
     if (!doodle) return;

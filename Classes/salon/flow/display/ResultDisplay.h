@@ -29,6 +29,9 @@ protected:
     void placePromotion(float y);
     /// Takes the nodes into the picture, any of which may be null, and returns the finished scene.
     Scene* stageWith(Node* levelNode, RenderTexture* texture, Node* extraNode);
+    /// Brings what moves in the picture to its end. Lending the picture to the doodle screen, or taking it
+    /// back, gives its layers a new parent, and that ends their actions wherever they are.
+    virtual void settlePicture() {}
 
     Ref<Layer> contentLayer;
     Ref<Layer> buttonLayer;  ///< at the left top

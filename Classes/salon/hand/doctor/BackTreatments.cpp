@@ -102,7 +102,7 @@ void MRB_HandOperateScene::toolShabuMoveToTargetCallback() {
     hand.biteSprite->removeFromParent();
     hand.biteSprite = nullptr;
     TimerClock::start(toolLayer, tools[kGauze]->position(), 0,
-                      {this, &MRB_HandOperateScene::toolTimeColockEndCallback});
+                      {this, &MRB_HandOperateScene::toolTimeColockEndCallback}, TimerClock::Hand::stays);
 }
 
 void MRB_HandOperateScene::toolTimeColockEndCallback() {

@@ -10,9 +10,10 @@ constexpr Point kHandAnchor{0.082f, 0.5f};
 
 }  // namespace
 
-void TimerClock::start(Node* holder, Point place, int z, Callback<> ring) {
+void TimerClock::start(Node* holder, Point place, int z, Callback<> ring, Hand hand) {
     auto* clock = holder->add(make<TimerClock>(), z);
     clock->ring = std::move(ring);
+    clock->hand = hand;
     clock->showFile("clock.png");
     clock->setPosition(place);
     clock->setScale(0.8f);
@@ -27,7 +28,7 @@ void TimerClock::toolTimeColockCallback() {
 }
 
 void TimerClock::runOut() {
-    clockHand->run(fadeOut(0.2f));
+    if (hand == Hand::fades) clockHand->run(fadeOut(0.2f));
     run(sequence(fadeOut(0.2f), removeSelf()));
     ring();
 }

@@ -5,8 +5,11 @@
 
 class TimerClock : public Sprite {
 public:
+    /// Whether the hand fades with the face. On the bandage's clock it does not.
+    enum class Hand { fades, stays };
+
     /// It pops up, its hand goes round once, and after 2.5 s it calls `ring` and fades away.
-    static void start(Node* holder, Point place, int z, Callback<> ring);
+    static void start(Node* holder, Point place, int z, Callback<> ring, Hand hand = Hand::fades);
     static Size faceSize() { return pictureSize("clock.png"); }
 
 private:
@@ -16,4 +19,5 @@ private:
 
     Sprite* clockHand = nullptr;
     Callback<> ring;
+    Hand hand = Hand::fades;
 };

@@ -34,7 +34,12 @@ Point Joystick::direction() const {
     return {pushAlongAxis(offset.x), pushAlongAxis(offset.y)};
 }
 
+// A push starts from the middle, even while the knob is still on its way back there: the last point kept
+// from an earlier push would otherwise be where a refused move sends it.
 void Joystick::didStartMovingSprite(KWTouchableSprite*) {
+    knob->stopActions();
+    lastKnobPoint = size().center();
+    knob->setPosition(lastKnobPoint);
     soundYaoganSchedule();
     every(kWhirSeconds, "whir", &Joystick::soundYaoganSchedule);
 }
