@@ -102,10 +102,9 @@ void ResultDisplay::addDrawButton() {
     rays->run(forever(rotateBy(4, 360)));
 }
 
-void ResultDisplay::placePromotion(float y) {
-    Button* promotion = addPromotionButton(sharingLayer, 1.0f);
-    promotion->setPosition({inCorner(kTopRight, promotion).x, y});
-    addShortcutItem(buttonLayer)->setPosition(promotion->position() - kShortcutOffset);
+void ResultDisplay::placePromotion(Point at, Node* shortcutLayer, Point shortcutAt) {
+    addPromotionButton(sharingLayer, 1.0f)->setPosition(at);
+    addShortcutItem(shortcutLayer)->setPosition(shortcutAt);
 }
 
 void ResultDisplay::showStarAnimation() {

@@ -26,12 +26,15 @@ protected:
     /// Builds all that the displays share. The caller then places `saveItem` and `mailItem`, and
     /// calls `placePromotion`.
     void furnish(std::string_view backgroundImage, const Look& look);
-    void placePromotion(float y);
+    /// The promotion button on the sharing layer, and the shortcut item on the given layer at `shortcutAt`,
+    /// both in the 320 x 480 of their layers.
+    void placePromotion(Point at, Node* shortcutLayer, Point shortcutAt);
     /// Takes the nodes into the picture, any of which may be null, and returns the finished scene.
     Scene* stageWith(Node* levelNode, RenderTexture* texture, Node* extraNode);
 
     Ref<Layer> contentLayer;
     Ref<Layer> buttonLayer;  ///< at the left top
+    Ref<Layer> sharingLayer;
     Ref<Node> pictureNode;
     Ref<Sprite> bannerSprite;
     Ref<MenuItem> saveItem;
@@ -55,7 +58,6 @@ private:
     static std::string getPicturePath();
 
     Ref<Layer> backgroundLayer;
-    Ref<Layer> sharingLayer;
     Ref<Layer> bannerLayer;
     Ref<Layer> doneLayer;
     Ref<Layer> starLayer;
