@@ -3,8 +3,10 @@
 // work, none is cut off at the sides or the top or goes under the banner, no play object goes under a
 // mini-game's bar, and a modal panel stays in the middle of the window.
 #include "Classes/frame/GameSharedService.h"
+#include "Classes/minigames/shell/GameList.h"
 #include "Classes/minigames/shell/MiniGameBoxScene.h"
 #include "Classes/minigames/shell/MiniGameGameOver.h"
+#include "Classes/minigames/shell/MiniGameMainPage.h"
 #include "Classes/minigames/shell/MiniGameResult.h"
 #include "Classes/minigames/shell/MiniGameSharedService.h"
 #include "Classes/salon/flow/MRB_MiniGameTipLayer.h"
@@ -114,6 +116,25 @@ std::string shell(std::string_view picture) {
     return fmt::format("MiniGames/UICommon/{}", picture);
 }
 
+/// A mini-game in play, and what in it must stay clear of its bar.
+Place inPlay(std::string game, std::vector<std::string> play) {
+    return {.name = game, .reach = visiting(game), .bar = shell("gamebar1.png"), .play = std::move(play)};
+}
+
+/// The sorting game as the prompt on the map opens it, with a key to win and the target to reach.
+void playingForAKey(Player& child) {
+    MiniGamePropInfo* prize = MiniGamePropInfo::create();
+    prize->setKeyName("LEVEL_3_MINI");
+    prize->setBoxNum(3);
+    MiniGameSharedService::getGameInstance()->propInfo = prize;
+    stage().push(MiniGameMainPage::scene(4, true));
+    child.tick();
+    globle_GameId = 3;
+    targetScore = target[globle_GameId - 1];
+    stage().push(sceneOfGame(globle_GameId));
+    child.wait(4.1s);
+}
+
 const std::vector<Place>& places() {
     static const std::vector<Place> list{
         {"Title", visiting("Title")},
@@ -137,12 +158,27 @@ const std::vector<Place>& places() {
         display(kEndings[4]),
         display(kEndings[5]),
         {"Chooser", visiting("Chooser")},
-        {"Sorting",
-         visiting("Sorting"),
+        inPlay("OddPictureOut", {"Picture"}),
+        inPlay("CardMemory", {"MiniGameCardItem"}),
+        inPlay("Sorting", {"SortActor", "MiniGames/Sorting/xiangzi.png"}),
+        inPlay("WhackAMole", {"MiniGames/WhackBoo/dong1.png"}),
+        inPlay("Fishing", {"MiniGames/Fishing/chuan.png", "MiniGames/Fishing/gou.png"}),
+        // The sky scrolls in under the bar; the one who climbs it must not.
+        inPlay("Jumper", {"Jumper"}),
+        inPlay("BirdFlight", {"Bird", "BirdFlyElement"}),
+        inPlay("BrickBreaker", {"Brick"}),
+        {"SortingForAKey",
+         playingForAKey,
          {},
          {},
          shell("gamebar1.png"),
          {"SortActor", "MiniGames/Sorting/xiangzi.png"}},
+        {"RingBox",
+         [](Player& child) {
+             screenNamed("HandOrnaments").visit(child);
+             child.tap("ui_jzt1.png").wait(0.4s).tap("sl_jzt_jzt_2.png").wait(1s);
+         },
+         kNails},
         {"Pause", visiting("Pause"), {}, shell("pbar.png")},
         {"Countdown",
          [](Player& child) {
@@ -262,7 +298,7 @@ struct Look {
     std::vector<Thing> live;
     std::vector<Thing> work;
     std::vector<Thing> play;
-    std::optional<Rect> bar;
+    std::optional<Thing> bar;
     /// Where the host's banner goes, on the screens that keep a strip for it.
     std::optional<Rect> banner;
     /// From the middle of the window to the middle of the panel, in the points of the panel's layer.
@@ -272,7 +308,7 @@ struct Look {
 Look lookAt(Player& child, const Place& place) {
     Look look{windowSize(), thingsOf(liveNodes()), thingsOf(nodesShowing(place.work)),
               thingsOf(nodesShowing(place.play))};
-    if (!place.bar.empty()) look.bar = child.box(place.bar);
+    if (!place.bar.empty()) look.bar = thingsOf({child.get(place.bar)}).front();
     if (const auto strips = child.all("ui_ad.png"); !strips.empty())
         look.banner = strips.front()->boxInWindow();
     if (!place.panel.empty()) {
@@ -357,7 +393,7 @@ void expectLikeTheDesign(const Place& place, const Look& look, const Look& desig
     }
     if (look.bar) {
         for (const Thing& object : look.play) {
-            EXPECT_LE(overlap(object.box, *look.bar).size().height, kCutAllowed)
+            EXPECT_LE(cover(object, *look.bar), kCoverAllowed)
                 << place.name << ": " << object.name << " is under the bar";
         }
     }
