@@ -21,7 +21,8 @@ namespace {
 constexpr ScreenSize kDesigned{640, 960};
 constexpr ScreenSize kShapes[] = {{720, 1680}, kTallPhone, {750, 1334}, {1200, 1920}, kTablet};
 
-/// How much more of a thing may be covered, or cut off, than at 2:3 before it counts.
+/// How much more of a button may be covered, or cut off, than at 2:3 before it counts, and how much of the
+/// work may be covered at all.
 constexpr float kCoverAllowed = 0.03f;
 constexpr float kCutAllowed = 2;
 constexpr float kOffCentreAllowed = 3;
@@ -30,15 +31,14 @@ constexpr float kOffCentreAllowed = 3;
 struct Place {
     std::string name;
     std::function<void(Player&)> reach;
-    /// The pictures that make the child's work, which no button or tool may cover.
+    /// The pictures that make the child's work, of which no button or tool may cover more than a trace, not
+    /// even at 2:3.
     std::vector<std::string> work = {};
     /// A modal panel, which belongs in the middle of the window.
     std::string panel = {};
     /// The bar along the top of a mini-game, and what is in play beneath it.
     std::string bar = {};
     std::vector<std::string> play = {};
-    /// A result display shows the work off: nothing may lie on it, not even at 2:3.
-    bool showsWork = false;
 };
 
 const Screen& screenNamed(std::string_view name) {
@@ -93,8 +93,7 @@ Place display(const Ending& ending) {
                     screenNamed(ending.level).visit(child);
                     finish(child, ending);
                 },
-            .work = ending.work,
-            .showsWork = true};
+            .work = ending.work};
 }
 
 /// A mini-game's overlay, put over a game in play as the game itself would put it.
@@ -341,6 +340,13 @@ const Thing* named(const std::vector<Thing>& things, std::string_view name) {
     return found == things.end() ? nullptr : &*found;
 }
 
+/// How much of `under` lies under `over`.
+float share(const Thing& under, const Thing& over) {
+    return under.mask.area
+               ? static_cast<float>(under.mask.overlap(over.mask)) / static_cast<float>(under.mask.area)
+               : 0;
+}
+
 /// How much of the smaller of the two lies under the other.
 float cover(const Thing& a, const Thing& b) {
     const int least = std::min(a.mask.area, b.mask.area);
@@ -374,10 +380,8 @@ void expectLikeTheDesign(const Place& place, const Look& look, const Look& desig
                 << place.name << ": " << a.name << " and " << b.name << " lie on each other";
         }
         for (const Thing& work : look.work) {
-            const float allowed =
-                place.showsWork ? 0 : coverAsDesigned(designed.live, designed.work, a, work);
-            EXPECT_LE(cover(a, work), allowed + kCoverAllowed)
-                << place.name << ": " << a.name << " covers " << work.name;
+            EXPECT_LE(share(work, a), kCoverAllowed)
+                << place.name << ": " << a.name << " covers " << share(work, a) * 100 << "% of " << work.name;
         }
         if (look.banner) {
             const Thing* before = named(designed.live, a.name);
