@@ -1,7 +1,8 @@
-// Every screen on every shape of window that children hold, from a tall phone to a tablet, against the
-// same screen at 2:3, where the art was drawn: no button or tool comes to lie on another or on the child's
-// work, none is cut off at the sides or the top or goes under the banner, no play object goes under a
-// mini-game's bar, and a modal panel stays in the middle of the window.
+// Every screen on every shape of window that children hold, from a tall phone
+// to a tablet, against the same screen at 2:3, where the art was drawn: no
+// button or tool comes to lie on another or on the child's work, none is cut
+// off at the sides or the top or goes under the banner, no play object goes
+// under a mini-game's bar, and a modal panel stays in the middle of the window.
 #include "Classes/frame/GameSharedService.h"
 #include "Classes/minigames/shell/GameList.h"
 #include "Classes/minigames/shell/MiniGameBoxScene.h"
@@ -10,6 +11,7 @@
 #include "Classes/minigames/shell/MiniGameResult.h"
 #include "Classes/minigames/shell/MiniGameSharedService.h"
 #include "Classes/salon/flow/MRB_MiniGameTipLayer.h"
+#include "Classes/salon/ornament/closeup/CloseUpStyle.h"
 #include "Classes/toolkit/ui/QBPopLayer.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/Play.h"
@@ -17,12 +19,13 @@
 
 namespace {
 
-/// Besides 2:3: 9:21, 9:19.5, 9:16, 10:16 and 3:4. The masks are drawn at one pixel to a point.
+/// Besides 2:3: 9:21, 9:19.5, 9:16, 10:16 and 3:4. The masks are drawn at one
+/// pixel to a point.
 constexpr ScreenSize kDesigned{640, 960};
 constexpr ScreenSize kShapes[] = {{720, 1680}, kTallPhone, {750, 1334}, {1200, 1920}, kTablet};
 
-/// How much more of a button may be covered, or cut off, than at 2:3 before it counts, and how much of the
-/// work may be covered at all.
+/// How much more of a button may be covered, or cut off, than at 2:3 before it
+/// counts, and how much of the work may be covered at all.
 constexpr float kCoverAllowed = 0.03f;
 constexpr float kCutAllowed = 2;
 constexpr float kOffCentreAllowed = 3;
@@ -31,8 +34,8 @@ constexpr float kOffCentreAllowed = 3;
 struct Place {
     std::string name;
     std::function<void(Player&)> reach;
-    /// The pictures that make the child's work, of which no button or tool may cover more than a trace, not
-    /// even at 2:3.
+    /// The pictures that make the child's work, of which no button or tool may
+    /// cover more than a trace, not even at 2:3.
     std::vector<std::string> work = {};
     /// A modal panel, which belongs in the middle of the window.
     std::string panel = {};
@@ -56,7 +59,8 @@ MenuItem* item(Player& child, std::string_view picture) {
     return dynamic_cast<MenuItem*>(child.get(picture));
 }
 
-/// The child's work: the fingers, toes and claws, which are all of one class, and the boy's face.
+/// The child's work: the fingers, toes and claws, which are all of one class,
+/// and the boy's face.
 const std::vector<std::string> kNails{"ToeSprite"};
 const std::vector<std::string> kFace{"boy1_eye_1.png", "boy1_mouth_1.png", "boy1_hair.png"};
 
@@ -96,7 +100,8 @@ Place display(const Ending& ending) {
             .work = ending.work};
 }
 
-/// A mini-game's overlay, put over a game in play as the game itself would put it.
+/// A mini-game's overlay, put over a game in play as the game itself would put
+/// it.
 std::function<void(Player&)> overGame(std::function<Scene*()> overlay) {
     return [overlay](Player& child) {
         screenNamed("OddPictureOut").visit(child);
@@ -115,12 +120,22 @@ std::string shell(std::string_view picture) {
     return fmt::format("MiniGames/UICommon/{}", picture);
 }
 
+/// A gem on the nail of a close-up, with the panel that edits it.
+std::function<void(Player&)> withAGem(std::string_view closeUp, std::string_view gem) {
+    return [closeUp, gem](Player& child) {
+        screenNamed(closeUp).visit(child);
+        for (int row = 0; row < kGem; ++row) child.tap("ui_right_1.png").wait(0.4s);
+        child.tap(gem).wait(1s);
+    };
+}
+
 /// A mini-game in play, and what in it must stay clear of its bar.
 Place inPlay(std::string game, std::vector<std::string> play) {
     return {.name = game, .reach = visiting(game), .bar = shell("gamebar1.png"), .play = std::move(play)};
 }
 
-/// The sorting game as the prompt on the map opens it, with a key to win and the target to reach.
+/// The sorting game as the prompt on the map opens it, with a key to win and
+/// the target to reach.
 void playingForAKey(Player& child) {
     MiniGamePropInfo* prize = MiniGamePropInfo::create();
     prize->setKeyName("LEVEL_3_MINI");
@@ -205,6 +220,15 @@ const std::vector<Place>& places() {
          {},
          "ui_tcbg.png"},
         {"ShapeQuestion", askForAShape, {}, "ui_tck.png"},
+        {"ShortcutOffer",
+         [](Player& child) {
+             screenNamed("Title").visit(child);
+             child.wait(1s).tap("shortcut/add_2_screen.png").wait(0.5s);
+         },
+         {},
+         "shortcut/ui_tkt.png"},
+        {"ToenailGem", withAGem("NailPolish", "sl_zs_zs_1.png"), kNails},
+        {"ClawGem", withAGem("ClawPolish", "szj_sl_zs_zs_1.png"), kNails},
     };
     return list;
 }
@@ -254,12 +278,13 @@ bool isButtonOrTool(const Node& node) {
     return box.width * box.height < 0.5f * windowSize().width * windowSize().height;
 }
 
-/// Buttons and tools that would take a touch now. Layers that take every touch are not buttons, and
-/// nothing drawn before the last modal layer can be touched.
+/// Buttons and tools that would take a touch now. Layers that take every touch
+/// are not buttons, and nothing drawn before the last modal layer, which may be
+/// clear, can be touched.
 std::vector<Node*> liveNodes() {
     std::vector<Node*> nodes;
     stage().forEachNode([&](Node& node) {
-        if (dynamic_cast<const QBUI::QBPopLayer*>(&node) && host::isSeen(&node)) nodes.clear();
+        if (dynamic_cast<const QBUI::QBPopLayer*>(&node) && node.isInSight()) nodes.clear();
         if (isButtonOrTool(node)) nodes.push_back(&node);
     });
     return nodes;
@@ -277,7 +302,8 @@ std::vector<Node*> nodesShowing(const std::vector<std::string>& names) {
     return nodes;
 }
 
-/// Named by picture; a picture that shows more than once is told apart by its order in the tree.
+/// Named by picture; a picture that shows more than once is told apart by its
+/// order in the tree.
 std::vector<Thing> thingsOf(const std::vector<Node*>& nodes) {
     std::vector<Thing> things;
     std::map<std::string, int> copies;
@@ -300,13 +326,27 @@ struct Look {
     std::optional<Thing> bar;
     /// Where the host's banner goes, on the screens that keep a strip for it.
     std::optional<Rect> banner;
-    /// From the middle of the window to the middle of the panel, in the points of the panel's layer.
+    /// From the middle of the window to the middle of the panel, in the points of
+    /// the panel's layer.
     std::optional<Point> panelOffset;
 };
 
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (const Node* up = node->parent(); up; up = up->parent()) {
+        if (up == ancestor) return true;
+    }
+    return false;
+}
+
 Look lookAt(Player& child, const Place& place) {
-    Look look{windowSize(), thingsOf(liveNodes()), thingsOf(nodesShowing(place.work)),
-              thingsOf(nodesShowing(place.play))};
+    const std::vector<Node*> work = nodesShowing(place.work);
+    // What the child has stuck on a nail is part of the work, though it can still
+    // be dragged.
+    std::vector<Node*> live = liveNodes();
+    std::erase_if(live, [&](const Node* node) {
+        return std::ranges::any_of(work, [&](const Node* piece) { return isWithin(node, piece); });
+    });
+    Look look{windowSize(), thingsOf(live), thingsOf(work), thingsOf(nodesShowing(place.play))};
     if (!place.bar.empty()) look.bar = thingsOf({child.get(place.bar)}).front();
     if (const auto strips = child.all("ui_ad.png"); !strips.empty())
         look.banner = strips.front()->boxInWindow();
@@ -360,8 +400,8 @@ float coverAsDesigned(const std::vector<Thing>& as, const std::vector<Thing>& bs
     return a0 && b0 ? cover(*a0, *b0) : 0;
 }
 
-/// How far it reaches out of the window at the left, the right and the top. The long tools may hang off
-/// the bottom.
+/// How far it reaches out of the window at the left, the right and the top. The
+/// long tools may hang off the bottom.
 float cutOff(const Rect& box, Size window) {
     return std::max({0.0f, -box.x, box.right() - window.width, box.top() - window.height});
 }
