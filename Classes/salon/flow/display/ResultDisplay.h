@@ -33,8 +33,8 @@ protected:
     Scene* stageWith(Node* levelNode, RenderTexture* texture, Node* extraNode);
 
     Ref<Layer> contentLayer;
-    Ref<Layer> buttonLayer;  ///< at the left top
-    Ref<Layer> sharingLayer;
+    Ref<Layer> buttonLayer;   ///< at the left top
+    Ref<Layer> sharingLayer;  ///< save, mail and the promotion button, at a top corner
     Ref<Node> pictureNode;
     Ref<Sprite> bannerSprite;
     Ref<MenuItem> saveItem;
