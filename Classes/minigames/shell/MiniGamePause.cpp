@@ -21,7 +21,8 @@ bool MiniGamePause::init() {
     shell::addOnPanel(plate, "pause.png", 0.5f, 0.5f);
     shell::addBarItem(bar, "x1.png", "x2.png", 0.85f, {this, &MiniGamePause::closePause});
 
-    Sprite* panel = shell::addPicture(this, "pbar.png", kMiniGameSizeDevice.center(), 5);
+    // The page is not fitted: it spans the window, whose middle is where a modal panel belongs.
+    Sprite* panel = shell::addPicture(this, "pbar.png", windowSize().center(), 5);
     shell::addItem(panel, "re1.png", "re2.png", 0.65f, {this, &MiniGamePause::Restart});
     shell::addItem(panel, "quit1.png", "quit2.png", 0.35f, {this, &MiniGamePause::Quit});
     return true;

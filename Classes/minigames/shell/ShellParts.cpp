@@ -54,7 +54,7 @@ MenuItem* addBarItem(Node* bar, std::string_view normal, std::string_view presse
 MINIGAMEUI::MiniGamePopLayer* addModal(Node* overlay) {
     auto* modal = overlay->add(MINIGAMEUI::MiniGamePopLayer::create());
     modal->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToMiddleBottom(modal, kMiniGameSizeDevice);
+    MiniGameUtil::scaleLayerToMiddle(modal, kMiniGameSizeDevice);
     return modal;
 }
 

@@ -27,7 +27,8 @@ Node* addBar(Node* layer, std::string_view image, float drop = 0, int z = 0);
 MenuItem* addBarItem(Node* bar, std::string_view normal, std::string_view pressed, float lift,
                      MenuItem::Handler handler);
 
-/// Blocks all touches to the game behind an overlay. It is transparent, and fitted for 320 x 480.
+/// Blocks all touches to the game behind an overlay. It is transparent, and its 320 x 480 are fitted to the
+/// middle of the window, so that what it holds is centred on any shape.
 MINIGAMEUI::MiniGamePopLayer* addModal(Node* overlay);
 /// Dims the game, and lets a panel grow in the middle.
 Sprite* popUpPanel(Node* modal, std::string_view image);

@@ -36,7 +36,7 @@ bool MRB_MiniGameTipLayer::init(int keyToWin) {
 
     auto* popLayer = add(QBUI::QBPopLayer::create());
     popLayer->setIsSelfDismiss(false);
-    QBUtilities::scaleLayerToMiddleTop(popLayer);
+    QBUtilities::scaleLayerToMiddle(popLayer);
     popLayer->run(fadeTo(0.3f, 150));
 
     Sprite* panel = popLayer->add(makePanel());

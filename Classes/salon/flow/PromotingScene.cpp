@@ -18,8 +18,8 @@ Button* PromotingScene::addPromotionButton(Node* layer, float delay) {
 }
 
 MenuItem* PromotingScene::addShortcutItem(Node* layer) {
-    MenuItem* item = addButton(layer, "shortcut/add_2_screen.png", "shortcut/add_2_screen.png",
-                               {this, &PromotingScene::openAddShortcutDiglog});
+    MenuItem* item =
+        addButton(layer, kShortcutImage, kShortcutImage, {this, &PromotingScene::openAddShortcutDiglog});
     item->setScale(0);
     item->run(sequence(wait(0.5f), scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f)));
     item->run(forever(sequence(wait(2.0f), throb())));

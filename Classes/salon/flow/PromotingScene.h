@@ -13,6 +13,7 @@ protected:
     MenuItem* addShortcutItem(Node* layer);
     /// How far above or below the promotion button the shortcut item goes.
     static constexpr Point kShortcutOffset{0, 70};
+    static constexpr const char* kShortcutImage = "shortcut/add_2_screen.png";
 
     void openvextuClick();
     void openAddShortcutDiglog();

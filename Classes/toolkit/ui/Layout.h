@@ -37,9 +37,13 @@ inline Point inCorner(Point corner, const Node* node, Size area = kDesignSize) {
     return area.at(corner.x, corner.y) + node->size().at(0.5f - corner.x, 0.5f - corner.y);
 }
 
+/// How far a heartbeat swells a node, which needs that much room around it.
+inline constexpr float kThrobScale = 1.2f;
+
 /// One heartbeat, to catch the eye.
 inline ActionPtr throb() {
-    return sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f), scaleTo(0.1f, 1.0f));
+    return sequence(scaleTo(0.1f, kThrobScale), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f),
+                    scaleTo(0.1f, 1.0f));
 }
 
 inline ActionPtr pulseForever() {

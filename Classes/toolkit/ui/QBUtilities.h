@@ -32,6 +32,10 @@ public:
     static void scaleLayerToMiddleBottom(Node* layer, Size design = kDesignSize) {
         fit(layer, design, {0.5f, 0});
     }
+    /// For a modal panel, which belongs in the middle of the window whatever its shape.
+    static void scaleLayerToMiddle(Node* layer, Size design = kDesignSize) {
+        fit(layer, design, {0.5f, 0.5f});
+    }
 
     static Point getLocationByTouchesInNode(Touches touches, const Node* node);
     static std::string convertIntToString(int number) { return std::to_string(number); }

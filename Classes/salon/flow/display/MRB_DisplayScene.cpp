@@ -28,7 +28,7 @@ bool MRB_DisplayScene::init() {
 
     furnish(backgroundFor(GameSharedService::getGameInstance()->lastPassedLevel),
             {.fitContent = QBUtilities::scaleLayerToRightbottom,
-             .fitSharing = QBUtilities::scaleLayerToLeftTop,
+             .fitSharing = QBUtilities::scaleLayerToRightTop,
              .save = {"ui_save_1.png", "ui_save_2.png"},
              .mail = {"ui_mail_1.png", "ui_mail_2.png"},
              .replay = {"ui_home_1.png", "ui_home_2.png"},
@@ -36,7 +36,13 @@ bool MRB_DisplayScene::init() {
              .starZ = 11});
     saveItem->setPosition(inCorner(kTopRight, saveItem));
     mailItem->setPosition(inCorner(kTopRight, mailItem) - saveItem->size().at(1, 0));
-    placePromotion(0.78f * kDesignSize.height);
+    // The promotion button and the shortcut item stand by the little finger, or by a claw. They keep to
+    // the window's right edge, as the picture does, so that a wide screen does not slide them onto it, and
+    // the shortcut item stands as far right as its heartbeat allows, clear of the finger's tip.
+    const Point promotion{kDesignSize.width - pictureSize("ui_start.png").width / 2,
+                          0.78f * kDesignSize.height};
+    const float shortcutX = kDesignSize.width - kThrobScale / 2 * pictureSize(kShortcutImage).width;
+    placePromotion(promotion, sharingLayer, {shortcutX, promotion.y - kShortcutOffset.y});
     return true;
 }
 

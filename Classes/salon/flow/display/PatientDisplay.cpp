@@ -4,6 +4,13 @@
 #include "Classes/frame/RXSpread.h"
 #include "Classes/toolkit/ui/Layout.h"
 
+namespace {
+
+/// Between the buttons along the top.
+constexpr float kBandGap = 4;
+
+}  // namespace
+
 bool PatientDisplay::init() {
     if (!QBBaseScene::init()) return false;
     RXAD::showAD(false);
@@ -19,7 +26,17 @@ bool PatientDisplay::init() {
     saveItem->setPosition(kDesignSize.at(1, 1) - mailItem->size().at(0.5f, 0.52f));
     mailItem->setPosition(
         {saveItem->x() - mailItem->width(), kDesignSize.height - 0.52f * saveItem->height()});
-    placePromotion(kDesignSize.height - saveItem->height() - pictureSize("ui_start.png").height / 2);
+    // The boy's face fills the right of the picture under save and mail, and the hand reaches up to the
+    // top, so the promotion button and the shortcut item stand in the band along the top, beside mail and
+    // beside draw, where on any screen there is only the wall.
+    const Size promotion = pictureSize("ui_start.png");
+    const Size shortcut{kThrobScale * pictureSize(kShortcutImage).width,
+                        kThrobScale * pictureSize(kShortcutImage).height};
+    placePromotion({mailItem->x() - (mailItem->width() + promotion.width) / 2 - kBandGap,
+                    kDesignSize.height - promotion.height / 2},
+                   buttonLayer,
+                   {drawItem->x() + (drawItem->width() + shortcut.width) / 2 + kBandGap,
+                    kDesignSize.height - shortcut.height / 2});
     return true;
 }
 

@@ -43,11 +43,19 @@ void ResultDisplay::furnish(std::string_view backgroundImage, const Look& look) 
 }
 
 Scene* ResultDisplay::stageWith(Node* levelNode, RenderTexture* texture, Node* extraNode) {
-    // The level had fitted its layers to the window; here the picture around them is fitted instead.
+    // The level had fitted its layers to the window; here the picture around them is fitted instead. A
+    // level may have fitted its layer to another edge than the picture's, and on a screen that is not 2:3
+    // that would move the work, so the layer keeps the place in the window where the child left it.
     for (Node* node : {levelNode, extraNode}) {
         if (!dynamic_cast<Layer*>(node)) continue;
-        node->setPosition({0, 0});
-        node->setScale(1);
+        Point at{0, 0};
+        float scale = 1;
+        if (node->parent()) {
+            at = contentLayer->fromWindow(node->parent()->toWindow(node->position()));
+            scale = node->transformToWindow()[0][0] / contentLayer->scale();
+        }
+        node->setPosition(at);
+        node->setScale(scale);
     }
     pictureNode->add(levelNode, 1);
     if (texture && QBUtilities::isGlVersionCorrect())
@@ -94,10 +102,9 @@ void ResultDisplay::addDrawButton() {
     rays->run(forever(rotateBy(4, 360)));
 }
 
-void ResultDisplay::placePromotion(float y) {
-    Button* promotion = addPromotionButton(sharingLayer, 1.0f);
-    promotion->setPosition({inCorner(kTopRight, promotion).x, y});
-    addShortcutItem(buttonLayer)->setPosition(promotion->position() - kShortcutOffset);
+void ResultDisplay::placePromotion(Point at, Node* shortcutLayer, Point shortcutAt) {
+    addPromotionButton(sharingLayer, 1.0f)->setPosition(at);
+    addShortcutItem(shortcutLayer)->setPosition(shortcutAt);
 }
 
 void ResultDisplay::showStarAnimation() {

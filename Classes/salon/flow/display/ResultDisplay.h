@@ -26,7 +26,9 @@ protected:
     /// Builds all that the displays share. The caller then places `saveItem` and `mailItem`, and
     /// calls `placePromotion`.
     void furnish(std::string_view backgroundImage, const Look& look);
-    void placePromotion(float y);
+    /// The promotion button on the sharing layer, and the shortcut item on the given layer at `shortcutAt`,
+    /// both in the 320 x 480 of their layers.
+    void placePromotion(Point at, Node* shortcutLayer, Point shortcutAt);
     /// Takes the nodes into the picture, any of which may be null, and returns the finished scene.
     Scene* stageWith(Node* levelNode, RenderTexture* texture, Node* extraNode);
     /// Brings what moves in the picture to its end. Lending the picture to the doodle screen, or taking it
@@ -34,7 +36,8 @@ protected:
     virtual void settlePicture() {}
 
     Ref<Layer> contentLayer;
-    Ref<Layer> buttonLayer;  ///< at the left top
+    Ref<Layer> buttonLayer;   ///< at the left top
+    Ref<Layer> sharingLayer;  ///< save, mail and the promotion button, at a top corner
     Ref<Node> pictureNode;
     Ref<Sprite> bannerSprite;
     Ref<MenuItem> saveItem;
@@ -58,7 +61,6 @@ private:
     static std::string getPicturePath();
 
     Ref<Layer> backgroundLayer;
-    Ref<Layer> sharingLayer;
     Ref<Layer> bannerLayer;
     Ref<Layer> doneLayer;
     Ref<Layer> starLayer;

@@ -18,7 +18,7 @@ bool OrnamentOverview::initLayers() {
     leftTopLayer = fittedLayer(QBUtilities::scaleLayerToLeftTop);
     bodyLayer = fittedLayer(QBUtilities::scaleLayerToMiddleBottom);
     rightBottomLayer = fittedLayer(QBUtilities::scaleLayerToRightbottom);
-    popupLayer = fittedLayer(QBUtilities::scaleLayerToRightbottom);
+    popupLayer = fittedLayer(QBUtilities::scaleLayerToMiddle);
     QBUtilities::addAdvert(leftTopLayer);
     watchTouches();
     return true;
