@@ -1,5 +1,6 @@
 // Fishing: the cast, and what each catch is worth.
 #include "Classes/minigames/fishing/SeaLife.h"
+#include "Classes/minigames/shell/MiniGameGameOver.h"
 #include "tests/minigames/Arcade.h"
 
 namespace {
@@ -54,6 +55,26 @@ TEST(Fishing, AGlitteringFishGivesFiveSecondsAsItBites) {
     child.tick();
     EXPECT_THAT(hudSeconds(child) - seconds, testing::AnyOf(4, 5));
     EXPECT_EQ(hudScore(child), 0);
+}
+
+TEST(Fishing, ACatchStillOnItsWayToTheBoatWhenTimeIsUpShowsOnTheResultAsOnTheHud) {
+    Player child{playing(kFishing)};
+    ASSERT_TRUE(child.waitUntil([&] { return hudSeconds(child) == 1; }, 50s));
+    const FishingRod* rod = child.find<FishingRod>();
+    child.tap(windowSize().center());
+    const Weak<Prey> fish = child.find<FishTag>();
+    for (Prey* other : child.all<Prey>())
+        if (other != fish.get()) other->setY(-1000);
+    fish->setPosition(rod->hook()->position());
+    child.tick();
+    ASSERT_TRUE(rod->hasCatch());
+    // Hooked with less than two seconds left, it is still flying when the game is over.
+    ASSERT_TRUE(child.waitUntil([&] { return child.find<MiniGameGameOver>() != nullptr; }, 3s));
+    ASSERT_TRUE(fish && !rod->hasCatch());
+
+    ASSERT_TRUE(child.waitUntil([&] { return !fish; }, 3s));
+    const int shown = hudScore(child.wait(1s));
+    EXPECT_EQ(goOnToResult(child), shown);
 }
 
 TEST(Fishing, AMissComesBackSilentlyWhateverIsTappedMeanwhile) {

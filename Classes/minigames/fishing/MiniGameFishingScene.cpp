@@ -92,8 +92,10 @@ void MiniGameFishingScene::addBubbleToScene() {
     for (int count = createRandomInt(1, 4); count > 0; --count) add(BubbleTag::create(waterLine), 10);
 }
 
+// A catch that reaches the boat after time is up comes too late: the HUD has stopped, and the result
+// counts no point that the HUD has not shown.
 void MiniGameFishingScene::land(int points) {
-    if (points == 0) return;
+    if (points == 0 || !isPlaying()) return;
     score += points;
     showLabel(fmt::format("j{}.png", points), rod->boatPoint(), 50);
     audio().playEffect("WhackBoo_normal.mp3");
