@@ -48,6 +48,23 @@ TEST(Fishing, EachCatchComesUpAndPaysInTheBoat) {
     }
 }
 
+ON_EVERY_SCREEN(FishingScreen);
+
+TEST_P(FishingScreen, TheCatchAndItsPointsStayBelowTheTopBar) {
+    Player child{playing(kFishing).on(GetParam())};
+    ASSERT_NO_FATAL_FAILURE(hookA(child, "/y[1-5]\\."));
+    const float bar = child.box(shellPicture("pause1.png")).y;  // the lowest of the bar
+    float highest = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        for (const Prey* prey : child.all<Prey>()) highest = std::max(highest, child.box(prey).top());
+        for (const Node* label : child.all("MiniGames/Fishing/j2.png"))
+            highest = std::max(highest, child.box(label).top());
+        child.tick();
+    }
+    EXPECT_EQ(hudScore(child), 2) << "the catch was not landed";
+    EXPECT_LE(highest, bar);
+}
+
 TEST(Fishing, AGlitteringFishGivesFiveSecondsAsItBites) {
     Player child{playing(kFishing)};
     ASSERT_NO_FATAL_FAILURE(hookA(child, "/y1[12]_"));

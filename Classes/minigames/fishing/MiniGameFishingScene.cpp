@@ -102,6 +102,7 @@ void MiniGameFishingScene::land(int points) {
 }
 
 void MiniGameFishingScene::showLabel(std::string_view image, Point at, float rise) {
-    addSprite(this, MiniGameUtil::getFishingPath(image), at, 10)
-        ->run(sequence(moveBy(0.5f, {0, rise}), fadeOut(0.5f), removeSelf()));
+    Sprite* label = addSprite(this, MiniGameUtil::getFishingPath(image), at, 10);
+    label->run(sequence(moveBy(0.5f, {0, MiniGameCommomBgLayer::riseBelowBar(label, rise)}), fadeOut(0.5f),
+                        removeSelf()));
 }

@@ -17,6 +17,12 @@ public:
     void showSignedScore(int points);
     void update() override;
 
+    /// How far down the window the top bar reaches, in window points. Play stays below it.
+    static float bottomEdge();
+    /// How far, up to `rise`, a label that has just been placed may rise in its parent and stay below the
+    /// bar.
+    static float riseBelowBar(const Node* label, float rise);
+
     /// Set by the pause button; a game that cares clears it.
     bool paused = false;
 
