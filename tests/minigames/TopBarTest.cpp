@@ -1,4 +1,4 @@
-// The top bar of the mini-games: play lies below it.
+// The top bar of the mini-games: play lies below it, and what it covers is hidden from a player.
 #include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
 #include "tests/minigames/Arcade.h"
 
@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kBreakOut = 8;
 constexpr int kFirstKey = 1;
+constexpr const char* kBall = "MiniGames/BreakOut/qiu.png";
 
 ON_EVERY_SCREEN(TopBar);
 
@@ -24,6 +25,18 @@ TEST_P(TopBar, TheBricksTheirCeilingAndTheTargetLeaveEachOtherRoom) {
         if (wall->rotation() == 0) ceiling = std::max(ceiling, child.box(wall).top());
     EXPECT_LE(ceiling, bottom);
     EXPECT_GT(child.box(shellPicture("targetbar.png")).y, bottom) << "it hangs into the field";
+}
+
+TEST(TopBar, WhatItCoversIsNotSeenButItsOwnButtonsAre) {
+    Player child{playing(kBreakOut)};
+    Ball* ball = child.find<Ball>();
+    const float bottom = child.find<Ball>()->parent()->fromWindow({0, barBottom(child)}).y;
+    ball->setY(bottom + ball->height() / 2 + 1);
+    EXPECT_FALSE(child.sees(kBall));
+    ball->setY(bottom + ball->height() / 2 - 1);
+    EXPECT_TRUE(child.sees(kBall)) << "a bit of it shows below the bar";
+    EXPECT_TRUE(child.sees(shellPicture("pause1.png")));
+    EXPECT_TRUE(child.sees(shellPicture("sc.png")));
 }
 
 }  // namespace
