@@ -1,9 +1,14 @@
 // The top bar of the mini-games: play lies below it, and what it covers is hidden from a player.
+#include "Classes/minigames/birdfly/Bird.h"
+#include "Classes/minigames/birdfly/BirdFlyGameLayer.h"
 #include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
+#include "Classes/minigames/whackboo/MiniGameWhackItem.h"
 #include "tests/minigames/Arcade.h"
 
 namespace {
 
+constexpr int kWhackBoo = 4;
+constexpr int kBirdFly = 6;
 constexpr int kBreakOut = 8;
 constexpr int kFirstKey = 1;
 constexpr const char* kBall = "MiniGames/BreakOut/qiu.png";
@@ -25,6 +30,37 @@ TEST_P(TopBar, TheBricksTheirCeilingAndTheTargetLeaveEachOtherRoom) {
         if (wall->rotation() == 0) ceiling = std::max(ceiling, child.box(wall).top());
     EXPECT_LE(ceiling, bottom);
     EXPECT_GT(child.box(shellPicture("targetbar.png")).y, bottom) << "it hangs into the field";
+}
+
+/// The highest that any of these pictures reaches in the next frames.
+float highestOf(Player& child, const std::vector<std::string>& pictures, int frames) {
+    float highest = -std::numeric_limits<float>::infinity();
+    for (; frames > 0; --frames) {
+        for (const std::string& picture : pictures)
+            for (const Node* node : child.all(picture)) highest = std::max(highest, child.box(node).top());
+        child.tick();
+    }
+    return highest;
+}
+
+TEST_P(TopBar, PointsThatRiseFromTheHighestPotStayBelowIt) {
+    Player child{playing(kWhackBoo).on(GetParam())};
+    MiniGameWhackItem* item = child.all<MiniGameWhackItem>().front();  // top left
+    item->goOut(kDoubleCoin, 0);
+    child.wait(0.4s).tap(item);
+    std::vector<std::string> digits;
+    for (int digit = 0; digit <= 9; ++digit)
+        digits.push_back(fmt::format("MiniGames/WhackBoo/h_{}.png", digit));
+    EXPECT_LE(highestOf(child, digits, 30), barBottom(child));
+}
+
+TEST_P(TopBar, TimeThatTheBirdPicksUpHighInTheSkyIsShownBelowIt) {
+    Player child{playing(kBirdFly).on(GetParam())};
+    auto* sky = child.find<BirdFlyGameLayer>();
+    BirdFlyElement* heart = BirdFlyElement::create(BirdFlyElement::Kind::heart);
+    heart->setPosition({child.find<Bird>()->x(), sky->fromWindow({0, barBottom(child)}).y - 20});
+    sky->onPickUp(heart);
+    EXPECT_LE(highestOf(child, {"MiniGames/BirdFly/add3.png"}, 30), barBottom(child));
 }
 
 TEST(TopBar, WhatItCoversIsNotSeenButItsOwnButtonsAre) {

@@ -76,11 +76,12 @@ float MiniGameCommomBgLayer::bottomEdge() {
     return windowSize().height - MiniGameUtil::calculateFitScaleTimes(kMiniGameSizeDevice) * drop;
 }
 
-float MiniGameCommomBgLayer::riseBelowBar(const Node* label, float rise) {
-    const float top = highestPoint(label);
+float MiniGameCommomBgLayer::riseBelowBar(Node* label, float rise) {
     const Node* space = label->parent();
     const float scale = space->toWindow({0, 1}).y - space->toWindow({}).y;
-    return std::clamp((bottomEdge() - top) / scale, 0.0f, rise);
+    const float room = (bottomEdge() - highestPoint(label)) / scale;
+    if (room < 0) label->setY(label->y() + room);
+    return std::clamp(room, 0.0f, rise);
 }
 
 void MiniGameCommomBgLayer::getScoreAndTimer(int secondsLeft, int points) {
