@@ -54,6 +54,15 @@ TEST_P(TopBar, PointsThatRiseFromTheHighestPotStayBelowIt) {
     EXPECT_LE(highestOf(child, digits, 30), barBottom(child));
 }
 
+TEST_P(TopBar, AHeldFingerLiftsTheBirdNoHigherThanBelowIt) {
+    Player child{playing(kBirdFly).on(GetParam())};
+    child.down(windowSize().center());
+    EXPECT_LE(
+        highestOf(child, {"MiniGames/BirdFly/n1.png", "MiniGames/BirdFly/n2.png", "MiniGames/BirdFly/n3.png"},
+                  5 * 60),
+        barBottom(child));
+}
+
 TEST_P(TopBar, TimeThatTheBirdPicksUpHighInTheSkyIsShownBelowIt) {
     Player child{playing(kBirdFly).on(GetParam())};
     auto* sky = child.find<BirdFlyGameLayer>();
