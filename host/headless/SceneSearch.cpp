@@ -13,6 +13,41 @@ using namespace engine;
 namespace host {
 namespace {
 
+/// The mini-games' top bar, drawn over their play. Its picture is clear below its band, and the pause button
+/// on it hangs lowest.
+constexpr std::string_view kGameBar = "MiniGames/UICommon/gamebar1.png";
+constexpr std::string_view kPauseButton = "MiniGames/UICommon/pause1.png";
+/// How deep in a layer of the scene the bar's picture, and the button, lie.
+constexpr int kGameBarDepth = 3;
+constexpr int kPauseButtonDepth = 5;
+
+const Node* findPicture(const Node& node, std::string_view picture, int depth) {
+    if (node.imageName() == picture) return &node;
+    if (depth == 0) return nullptr;
+    for (const Node* child : node.children())
+        if (const Node* found = findPicture(*child, picture, depth - 1)) return found;
+    return nullptr;
+}
+
+/// Where a node is hidden because the top bar of a mini-game is drawn over it: all of the window above the
+/// bar's lower edge. Empty where no bar is drawn after the node.
+Rect coveredByBar(const Node* node) {
+    const Node* scene = stage().runningScene();
+    const Node* layer = node;
+    while (layer->parent() && layer->parent() != scene) layer = layer->parent();
+    if (layer->parent() != scene) return {};
+
+    const auto& layers = scene->children();
+    for (auto later = std::ranges::find(layers, layer) + 1; later < layers.end(); ++later) {
+        if (const Node* bar = findPicture(**later, kGameBar, kGameBarDepth)) {
+            const Node* pause = findPicture(**later, kPauseButton, kPauseButtonDepth);
+            const float bottom = (pause ? pause : bar)->boxInWindow().y;
+            return {0, bottom, windowSize().width, windowSize().height - bottom};
+        }
+    }
+    return {};
+}
+
 bool isFaceOfButton(const Node& node) {
     const Node* parent = node.parent();
     return (dynamic_cast<const MenuItem*>(parent) || dynamic_cast<const Button*>(parent)) &&
@@ -34,8 +69,11 @@ Point positionInWindow(const Node& node) {
 }
 
 bool isSeen(const Node* node) {
-    return node->isInSight() && node->opacity() > 0 &&
-           !overlap(node->boxInWindow(), Rect::of(windowSize())).empty();
+    if (!node->isInSight() || node->opacity() <= 0) return false;
+    const Rect inWindow = overlap(node->boxInWindow(), Rect::of(windowSize()));
+    if (inWindow.empty()) return false;
+    const Rect covered = coveredByBar(node);
+    return covered.empty() || inWindow.y < covered.y;
 }
 
 bool takesTouch(const Node* node) {

@@ -61,6 +61,34 @@ TEST(BreakOut, ABallThatMeetsThePaddlesSideIsLost) {
     EXPECT_TRUE(child.find<MiniGameGameOver>());
 }
 
+TEST(BreakOut, ABallThatMeetsTwoBricksSideBySideBreaksBothAndTurnsOnce) {
+    Player child{playing(kBreakOut)};
+    const auto all = child.all<Brick>();
+    const std::vector<Weak<Brick>> bricks(all.begin(), all.begin() + 3);
+    const Size cell = bricks[0]->size();
+    const Point first{150, 250};
+    bricks[0]->setPosition(first);
+    bricks[1]->setPosition(first + Point{cell.width, 0});
+    bricks[2]->setPosition({40, 60});  // far from the ball, so that the game goes on
+    for (auto it = all.begin() + 3; it != all.end(); ++it) (*it)->removeFromParent();
+    child.tick();
+
+    // Its middle under the seam, at the bricks' lower edge.
+    Ball* ball = child.find<Ball>();
+    const Point start = first + Point{cell.width / 2, -cell.height / 2};
+    ball->setPosition(start);
+    child.tick();
+    const Point before = ball->position() - start;
+    EXPECT_FALSE(bricks[0] || bricks[1]);
+    EXPECT_TRUE(bricks[2]);
+    const Point from = ball->position();
+    child.tick();
+    const Point after = ball->position() - from;
+    EXPECT_TRUE(glm::length(after - Point{-before.x, before.y}) < 0.01f ||
+                glm::length(after - Point{before.x, -before.y}) < 0.01f)
+        << "moved by " << testing::PrintToString(before) << ", then by " << testing::PrintToString(after);
+}
+
 TEST(BreakOut, ACaughtGiftAddsABallAndAMissedOneIsTheLast) {
     Player child{playing(kBreakOut)};
     ASSERT_TRUE(knockOut(child, kBallGift));

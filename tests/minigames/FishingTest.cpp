@@ -1,5 +1,6 @@
 // Fishing: the cast, and what each catch is worth.
 #include "Classes/minigames/fishing/SeaLife.h"
+#include "Classes/minigames/shell/MiniGameGameOver.h"
 #include "tests/minigames/Arcade.h"
 
 namespace {
@@ -47,6 +48,23 @@ TEST(Fishing, EachCatchComesUpAndPaysInTheBoat) {
     }
 }
 
+ON_EVERY_SCREEN(FishingScreen);
+
+TEST_P(FishingScreen, TheCatchAndItsPointsStayBelowTheTopBar) {
+    Player child{playing(kFishing).on(GetParam())};
+    ASSERT_NO_FATAL_FAILURE(hookA(child, "/y[1-5]\\."));
+    const float bar = child.box(shellPicture("pause1.png")).y;  // the lowest of the bar
+    float highest = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        for (const Prey* prey : child.all<Prey>()) highest = std::max(highest, child.box(prey).top());
+        for (const Node* label : child.all("MiniGames/Fishing/j2.png"))
+            highest = std::max(highest, child.box(label).top());
+        child.tick();
+    }
+    EXPECT_EQ(hudScore(child), 2) << "the catch was not landed";
+    EXPECT_LE(highest, bar);
+}
+
 TEST(Fishing, AGlitteringFishGivesFiveSecondsAsItBites) {
     Player child{playing(kFishing)};
     ASSERT_NO_FATAL_FAILURE(hookA(child, "/y1[12]_"));
@@ -54,6 +72,26 @@ TEST(Fishing, AGlitteringFishGivesFiveSecondsAsItBites) {
     child.tick();
     EXPECT_THAT(hudSeconds(child) - seconds, testing::AnyOf(4, 5));
     EXPECT_EQ(hudScore(child), 0);
+}
+
+TEST(Fishing, ACatchStillOnItsWayToTheBoatWhenTimeIsUpShowsOnTheResultAsOnTheHud) {
+    Player child{playing(kFishing)};
+    ASSERT_TRUE(child.waitUntil([&] { return hudSeconds(child) == 1; }, 50s));
+    const FishingRod* rod = child.find<FishingRod>();
+    child.tap(windowSize().center());
+    const Weak<Prey> fish = child.find<FishTag>();
+    for (Prey* other : child.all<Prey>())
+        if (other != fish.get()) other->setY(-1000);
+    fish->setPosition(rod->hook()->position());
+    child.tick();
+    ASSERT_TRUE(rod->hasCatch());
+    // Hooked with less than two seconds left, it is still flying when the game is over.
+    ASSERT_TRUE(child.waitUntil([&] { return child.find<MiniGameGameOver>() != nullptr; }, 3s));
+    ASSERT_TRUE(fish && !rod->hasCatch());
+
+    ASSERT_TRUE(child.waitUntil([&] { return !fish; }, 3s));
+    const int shown = hudScore(child.wait(1s));
+    EXPECT_EQ(goOnToResult(child), shown);
 }
 
 TEST(Fishing, AMissComesBackSilentlyWhateverIsTappedMeanwhile) {

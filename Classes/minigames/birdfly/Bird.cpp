@@ -1,5 +1,6 @@
 #include "Classes/minigames/birdfly/Bird.h"
 
+#include "Classes/minigames/shell/MiniGameCommomBgLayer.h"
 #include "Classes/minigames/shell/MiniGameUtil.h"
 
 namespace {
@@ -51,8 +52,12 @@ void Bird::YSpeedUpdate() {
     if (flight_ != Flight::landed) setPosition(position() + speed);
 }
 
+// On its own the bird would fly up under the top bar. It is let go low enough that it coasts up to the bar's
+// edge and no further.
 bool Bird::isAtCeiling() const {
-    return y() > birdCeiling() - height() / 2;
+    const float coast = dynamicValue(kLift) * dynamicValue(kLift) / (2 * dynamicValue(kGravity));
+    const float belowBar = parent()->fromWindow({0, MiniGameCommomBgLayer::bottomEdge()}).y - coast;
+    return y() > std::min(birdCeiling(), belowBar) - height() / 2;
 }
 
 void Bird::comfirmGameOver() {

@@ -74,7 +74,8 @@ void MiniGameBirdFlyScene::GameTimeUpdate() {
 
 void MiniGameBirdFlyScene::pickUp(const BirdFlyElement* element) {
     frameLimit += element->traits().bonusFrames;
-    addSprite(this, MiniGameUtil::getBirdFlyPath(element->traits().label),
-              gameLayer->toNode(this, element->position()), 2)
-        ->run(sequence(moveBy(0.3f, {0, dynamicValue(60)}), fadeOut(0.3f), removeSelf()));
+    Sprite* label = addSprite(this, MiniGameUtil::getBirdFlyPath(element->traits().label),
+                              gameLayer->toNode(this, element->position()), 2);
+    label->run(sequence(moveBy(0.3f, {0, MiniGameCommomBgLayer::riseBelowBar(label, dynamicValue(60))}),
+                        fadeOut(0.3f), removeSelf()));
 }

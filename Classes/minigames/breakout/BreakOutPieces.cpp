@@ -12,20 +12,25 @@ void Ball::SetBallPostion(const Rect& field) {
     const Point free = position() + speed;
     const Point held{std::clamp(free.x, field.x + width() / 2, field.right() - width() / 2),
                      std::min(free.y, field.top() - height() / 2)};
-    if (held.x != free.x) speed.x = -speed.x;
-    if (held.y != free.y) speed.y = -speed.y;
+    for (int axis : {0, 1})
+        if (held[axis] != free[axis]) turn(axis);
     setPosition(held);
     if (y() < field.y) setVisible(false);
 }
 
 void Ball::meetPaddle(const Plate* paddle) {
+    turned = {};
     if (!box().meets(paddle->box())) return;
     if (y() <= paddle->box().top()) return setVisible(false);
-    speed.y = -speed.y;
+    turn(1);
     setY(y() + 0.1f * height());
 }
 
 void Ball::bounceOff(const Brick* brick) {
-    const int axis = std::abs(y() - brick->y()) > brick->height() / 2 ? 1 : 0;
+    turn(std::abs(y() - brick->y()) > brick->height() / 2 ? 1 : 0);
+}
+
+void Ball::turn(int axis) {
+    if (std::exchange(turned[axis], true)) return;
     speed[axis] = -speed[axis];
 }

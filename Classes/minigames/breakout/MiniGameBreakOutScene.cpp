@@ -56,7 +56,9 @@ int MiniGameBreakOutScene::getColorMatrixId(int layout, int row, int column) con
 void MiniGameBreakOutScene::InitBrickMatrix() {
     const int layout = createRandomInt(0, kWallCount - 1);
     const Size cell = pictureSize(MiniGameUtil::getBreakOutPath(brickImage(1)));
-    const float top = windowSize().height - dynamicValue(100);
+    // The ceiling, as thick as two walls, lies wholly below the top bar, and so does the top row.
+    const float top = std::min(windowSize().height - dynamicValue(100),
+                               MiniGameCommomBgLayer::bottomEdge() - wallSize.height);
     field = {(kDesign.width - kWallColumns * cell.width) / 2, wallSize.height, kWallColumns * cell.width,
              top - wallSize.height};
     propLine = top - 6 * cell.height;

@@ -1,5 +1,6 @@
 #include "Classes/minigames/fishing/FishingRod.h"
 
+#include "Classes/minigames/shell/MiniGameCommomBgLayer.h"
 #include "Classes/minigames/shell/MiniGameUtil.h"
 
 namespace {
@@ -70,9 +71,13 @@ void FishingRod::reelIn(bool heavy) {
     playSoundLagan();
 }
 
-ActionPtr FishingRod::flightToBoat(float lastScale) const {
-    const Point handOver = line->position() + kField.at(-0.1f, 0.1f);
-    return sequence(together(moveTo(1, handOver), scaleTo(1, 0.6f), rotateBy(1, 360)),
+// On a screen with little sky the catch is handed over lower, so that it never turns behind the top bar.
+ActionPtr FishingRod::flightToBoat(const Node* prey, float lastScale) const {
+    constexpr float kHandOverScale = 0.6f;
+    Point handOver = line->position() + kField.at(-0.1f, 0.1f);
+    const float reach = kHandOverScale * glm::length(Point{prey->size().width, prey->size().height}) / 2;
+    handOver.y = std::min(handOver.y, fromWindow({0, MiniGameCommomBgLayer::bottomEdge()}).y - reach);
+    return sequence(together(moveTo(1, handOver), scaleTo(1, kHandOverScale), rotateBy(1, 360)),
                     together(moveTo(1, boatPoint_), scaleTo(1, lastScale), rotateBy(1, 480)));
 }
 

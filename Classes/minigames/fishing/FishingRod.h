@@ -22,7 +22,7 @@ public:
     const Sprite* hook() const { return hook_; }
 
     /// The way of a catch from the hook into the boat, where it ends at this scale.
-    ActionPtr flightToBoat(float lastScale) const;
+    ActionPtr flightToBoat(const Node* prey, float lastScale) const;
     Point boatPoint() const { return boatPoint_; }
 
     void playSoundLagan();

@@ -92,14 +92,17 @@ void MiniGameFishingScene::addBubbleToScene() {
     for (int count = createRandomInt(1, 4); count > 0; --count) add(BubbleTag::create(waterLine), 10);
 }
 
+// A catch that reaches the boat after time is up comes too late: the HUD has stopped, and the result
+// counts no point that the HUD has not shown.
 void MiniGameFishingScene::land(int points) {
-    if (points == 0) return;
+    if (points == 0 || !isPlaying()) return;
     score += points;
     showLabel(fmt::format("j{}.png", points), rod->boatPoint(), 50);
     audio().playEffect("WhackBoo_normal.mp3");
 }
 
 void MiniGameFishingScene::showLabel(std::string_view image, Point at, float rise) {
-    addSprite(this, MiniGameUtil::getFishingPath(image), at, 10)
-        ->run(sequence(moveBy(0.5f, {0, rise}), fadeOut(0.5f), removeSelf()));
+    Sprite* label = addSprite(this, MiniGameUtil::getFishingPath(image), at, 10);
+    label->run(sequence(moveBy(0.5f, {0, MiniGameCommomBgLayer::riseBelowBar(label, rise)}), fadeOut(0.5f),
+                        removeSelf()));
 }

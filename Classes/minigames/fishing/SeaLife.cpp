@@ -29,7 +29,7 @@ void Prey::update() {
     if (rod->isReeling()) return setPosition(rod->hook()->position() - Point{0, haul->drop});
     stopUpdates();
     setRotation(0);
-    run(sequence(rod->flightToBoat(haul->landingScale), call(this, [this] { leave(haul->points); })));
+    run(sequence(rod->flightToBoat(this, haul->landingScale), call(this, [this] { leave(haul->points); })));
 }
 
 void Prey::getHooked(int worth, bool heavy, float drop, float landingScale) {

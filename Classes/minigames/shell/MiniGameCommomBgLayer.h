@@ -17,6 +17,12 @@ public:
     void showSignedScore(int points);
     void update() override;
 
+    /// How far down the window the top bar reaches, in window points. Play stays below it.
+    static float bottomEdge();
+    /// Lowers a label that has just been placed until it starts below the bar, and says how far, up to
+    /// `rise`, it may then rise in its parent and stay below.
+    static float riseBelowBar(Node* label, float rise);
+
     /// Set by the pause button; a game that cares clears it.
     bool paused = false;
 

@@ -1,5 +1,6 @@
 #include "Classes/minigames/whackboo/MiniGameWhackItem.h"
 
+#include "Classes/minigames/shell/MiniGameCommomBgLayer.h"
 #include "Classes/minigames/shell/ShellParts.h"
 
 namespace {
@@ -111,6 +112,6 @@ void MiniGameWhackItem::displayScore() {
     Node* label = parent()->add(traits().bonusSeconds != 0 ? secondsLabel(traits().bonusSeconds)
                                                            : pointsLabel(traits().points));
     label->setPosition(position() + size().at(0, 0.3f));
-    label->run(sequence(moveBy(0.3f, {0, dynamicValue(70)}), fadeOut(0.1f), wait(0.5f),
-                        call(this, &MiniGameWhackItem::initSprite), removeSelf()));
+    label->run(sequence(moveBy(0.3f, {0, MiniGameCommomBgLayer::riseBelowBar(label, dynamicValue(70))}),
+                        fadeOut(0.1f), wait(0.5f), call(this, &MiniGameWhackItem::initSprite), removeSelf()));
 }

@@ -23,9 +23,10 @@ knob(("pause1.png", "pause2.png"), "pause", PINK, size=96)
 common("clock.png", (84, 80), at(2, 0, game_clock()))
 common("sc.png", (80, 80), at(0, -5, star(), at(0, 2, tiny_face(), scale=0.55), scale=0.68, outline=3.5))
 digit_set("time_", (30, 42), GOLD)
-# Its height places it and its number: any taller, and it would cover the top row of cards.
+# It stands on the game bar, flat side down, between the bar and the advert above: any taller, and the
+# advert would cover it.
 common("targetbar.png", (250, 58),
-       path("M-120-20H120V-2Q120 20 98 20H-98Q-120 20-120-2Z", PINK.outline, stroke=PINK.outline,
+       path("M-120 20H120V2Q120-20 98-20H-98Q-120-20-120 2Z", PINK.outline, stroke=PINK.outline,
             stroke_width=3),
        at(-96, -1, icon("key", GOLD), scale=0.56), at(96, -1, icon("star", GOLD), scale=0.5))
 

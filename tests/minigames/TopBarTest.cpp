@@ -1,0 +1,87 @@
+// The top bar of the mini-games: play lies below it, and what it covers is hidden from a player.
+#include "Classes/minigames/birdfly/Bird.h"
+#include "Classes/minigames/birdfly/BirdFlyGameLayer.h"
+#include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
+#include "Classes/minigames/whackboo/MiniGameWhackItem.h"
+#include "tests/minigames/Arcade.h"
+
+namespace {
+
+constexpr int kWhackBoo = 4;
+constexpr int kBirdFly = 6;
+constexpr int kBreakOut = 8;
+constexpr int kFirstKey = 1;
+constexpr const char* kBall = "MiniGames/BreakOut/qiu.png";
+
+ON_EVERY_SCREEN(TopBar);
+
+/// The bar's picture is clear below its band, and the pause button hangs lowest.
+float barBottom(const Player& child) {
+    return child.box(shellPicture("pause1.png")).y;
+}
+
+TEST_P(TopBar, TheBricksTheirCeilingAndTheTargetLeaveEachOtherRoom) {
+    Player child{playing(kBreakOut, kFirstKey).on(GetParam())};
+    const float bottom = barBottom(child);
+    for (const Brick* brick : child.all<Brick>()) EXPECT_LT(child.box(brick).top(), bottom);
+    // The side walls run on under the bar, as the frame of the picture does.
+    float ceiling = 0;
+    for (const Node* wall : child.all("MiniGames/BreakOut/tiao.png"))
+        if (wall->rotation() == 0) ceiling = std::max(ceiling, child.box(wall).top());
+    EXPECT_LE(ceiling, bottom);
+    EXPECT_GT(child.box(shellPicture("targetbar.png")).y, bottom) << "it hangs into the field";
+}
+
+/// The highest that any of these pictures reaches in the next frames.
+float highestOf(Player& child, const std::vector<std::string>& pictures, int frames) {
+    float highest = -std::numeric_limits<float>::infinity();
+    for (; frames > 0; --frames) {
+        for (const std::string& picture : pictures)
+            for (const Node* node : child.all(picture)) highest = std::max(highest, child.box(node).top());
+        child.tick();
+    }
+    return highest;
+}
+
+TEST_P(TopBar, PointsThatRiseFromTheHighestPotStayBelowIt) {
+    Player child{playing(kWhackBoo).on(GetParam())};
+    MiniGameWhackItem* item = child.all<MiniGameWhackItem>().front();  // top left
+    item->goOut(kDoubleCoin, 0);
+    child.wait(0.4s).tap(item);
+    std::vector<std::string> digits;
+    for (int digit = 0; digit <= 9; ++digit)
+        digits.push_back(fmt::format("MiniGames/WhackBoo/h_{}.png", digit));
+    EXPECT_LE(highestOf(child, digits, 30), barBottom(child));
+}
+
+TEST_P(TopBar, AHeldFingerLiftsTheBirdNoHigherThanBelowIt) {
+    Player child{playing(kBirdFly).on(GetParam())};
+    child.down(windowSize().center());
+    EXPECT_LE(
+        highestOf(child, {"MiniGames/BirdFly/n1.png", "MiniGames/BirdFly/n2.png", "MiniGames/BirdFly/n3.png"},
+                  5 * 60),
+        barBottom(child));
+}
+
+TEST_P(TopBar, TimeThatTheBirdPicksUpHighInTheSkyIsShownBelowIt) {
+    Player child{playing(kBirdFly).on(GetParam())};
+    auto* sky = child.find<BirdFlyGameLayer>();
+    BirdFlyElement* heart = BirdFlyElement::create(BirdFlyElement::Kind::heart);
+    heart->setPosition({child.find<Bird>()->x(), sky->fromWindow({0, barBottom(child)}).y - 20});
+    sky->onPickUp(heart);
+    EXPECT_LE(highestOf(child, {"MiniGames/BirdFly/add3.png"}, 30), barBottom(child));
+}
+
+TEST(TopBar, WhatItCoversIsNotSeenButItsOwnButtonsAre) {
+    Player child{playing(kBreakOut)};
+    Ball* ball = child.find<Ball>();
+    const float bottom = child.find<Ball>()->parent()->fromWindow({0, barBottom(child)}).y;
+    ball->setY(bottom + ball->height() / 2 + 1);
+    EXPECT_FALSE(child.sees(kBall));
+    ball->setY(bottom + ball->height() / 2 - 1);
+    EXPECT_TRUE(child.sees(kBall)) << "a bit of it shows below the bar";
+    EXPECT_TRUE(child.sees(shellPicture("pause1.png")));
+    EXPECT_TRUE(child.sees(shellPicture("sc.png")));
+}
+
+}  // namespace
