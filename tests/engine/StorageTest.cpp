@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -95,6 +96,28 @@ TEST_F(Storage, AFullDiskOrAKillInMidFlushLeavesTheOldSettings) {
     }
     EXPECT_TRUE(settings().flush());
     EXPECT_EQ(Settings{}.getInt("level"), 4);
+}
+
+TEST_F(Storage, AFlushNeverPutsAnotherWritersDraftInPlace) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    if (fork() == 0) {
+        const std::string draft = draftPathFor(path);
+        _exit(::write(pipe[1], draft.data(), draft.size()) == static_cast<ssize_t>(draft.size()) ? 0 : 1);
+    }
+    char name[4096] = {};
+    ASSERT_GT(::read(pipe[0], name, sizeof name - 1), 0);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    wait(nullptr);
+
+    // Another copy of the game, half way through its own flush.
+    const std::string theirs[] = {name, path + ".part", draftPathFor(path)};
+    for (const std::string& draft : theirs) writeFile(draft, "<settings><int key='n'>1");
+    settings().setInt("mine", 2);
+    ASSERT_TRUE(settings().flush());
+    EXPECT_EQ(Settings{}.getInt("mine"), 2);
+    for (const std::string& draft : theirs) EXPECT_EQ(readFile(draft), "<settings><int key='n'>1") << draft;
 }
 
 TEST_F(Storage, ResumingContinuesOnlyMusicThatWasPaused) {

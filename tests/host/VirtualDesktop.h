@@ -37,6 +37,8 @@ public:
 
     /// Does something again and again until the colour shows there. False if the program ends first.
     [[nodiscard]] bool repeatUntilSeen(Sight sight, const std::function<void()>& action);
+    /// False if the program ends before the condition holds.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
 
 private:
     bool isRunning() const;
