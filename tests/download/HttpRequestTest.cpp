@@ -6,6 +6,7 @@
 #include "tests/download/Downloads.h"
 
 using namespace QBSupports;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
@@ -15,6 +16,23 @@ struct Listener : QBHttpRequestDelegate {
     void requestDidFailed(QBHttpRequest*) override { ++failures; }
     void requestDidFinished(QBHttpRequest*) override { ++successes; }
     std::atomic<int> starts = 0, failures = 0, successes = 0;
+};
+
+/// Takes a lock of its own in its first progress report, one that the test holds meanwhile. Should the
+/// test never let go, it gives up in the end, so that a deadlock fails the test instead of hanging it.
+struct LockingListener : Listener {
+    void progressDidChanged(QBHttpRequest*) override {
+        if (reports++ > 0) return;
+        // Tried again and again, since ThreadSanitizer does not follow a lock taken with a time limit.
+        for (int tries = 0; tries < 30'000 && !gotTheLock; ++tries) {
+            gotTheLock = mine.try_lock();
+            if (!gotTheLock) std::this_thread::sleep_for(1ms);
+        }
+        if (gotTheLock) mine.unlock();
+    }
+    std::mutex mine;
+    std::atomic<int> reports = 0;
+    std::atomic<bool> gotTheLock = false;
 };
 
 class HttpRequest : public Downloads {
@@ -121,6 +139,20 @@ TEST_F(HttpRequest, CancelledInMidTransferItSaysNothingAndLeavesTheOldFile) {
     expectTheGoodFileAlone();
     EXPECT_EQ(listener.starts, 1);
     EXPECT_EQ(listener.failures + listener.successes, 0);
+}
+
+TEST_F(HttpRequest, ADelegateMayTakeALockOfItsOwnInAProgressReport) {
+    LockingListener locking;
+    QBHttpRequest* request = QBHttpRequest::requestWithURL(url("/hello"), &locking);
+    {
+        const std::lock_guard held{locking.mine};
+        request->sendRequest();
+        ASSERT_TRUE(eventually([&] { return locking.reports > 0; }));
+        request->cancelRequest();
+    }
+    EXPECT_TRUE(eventually([&] { return locking.reports > 0 && workersEnd(); }));
+    EXPECT_TRUE(locking.gotTheLock);
+    EXPECT_EQ(locking.failures + locking.successes, 0);
 }
 
 TEST_F(HttpRequest, ReadsThePackageAtOnceButNothingOutsideIt) {

@@ -126,13 +126,15 @@ std::size_t QBHttpRequest::write_data_file(char* data, std::size_t size, std::si
 int QBHttpRequest::progress(void* request, std::int64_t downloadTotal, std::int64_t downloadNow,
                             std::int64_t uploadTotal, std::int64_t uploadNow) {
     auto& self = *static_cast<QBHttpRequest*>(request);
-    const std::lock_guard lock{self.requestMutex};
     if (self.cancelled) return 1;
-    if (!self.delegate) return 0;
+    QBHttpRequestDelegate* const told = self.getDelegate();
+    if (!told) return 0;
     const auto [done, total] =
         downloadTotal != 0 ? std::pair{downloadNow, downloadTotal} : std::pair{uploadNow, uploadTotal};
     if (total != 0) self.setCurrentProgress(static_cast<double>(done) / static_cast<double>(total));
-    self.delegate->progressDidChanged(&self);
+    // Without the mutex: a delegate may take a lock of its own here, one that the frame thread holds
+    // while it cancels.
+    told->progressDidChanged(&self);
     return 0;
 }
 

@@ -13,7 +13,8 @@ namespace QBSupports {
 
 class QBHttpRequest;
 
-/// For a remote URL these come on the worker, with the request's mutex held.
+/// For a remote URL these come on the worker: the start and the outcome with the request's mutex held,
+/// progress without it.
 class QBHttpRequestDelegate {
 public:
     virtual void requestDidFailed(QBHttpRequest* request) = 0;
