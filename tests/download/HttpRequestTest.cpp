@@ -65,7 +65,18 @@ protected:
         EXPECT_THAT(writtenFiles(), ElementsAre("saved"));
     }
 
+    /// Sends a request whose delegate takes its own lock in its first progress report, and does
+    /// `meanwhile` holding that lock, as the frame thread of a game may.
+    void heldUpInProgress(const std::function<void(QBHttpRequest*)>& meanwhile) {
+        QBHttpRequest* request = QBHttpRequest::requestWithURL(url("/hello"), &locking);
+        const std::lock_guard held{locking.mine};
+        request->sendRequest();
+        ASSERT_TRUE(eventually([&] { return locking.reports > 0; }));
+        meanwhile(request);
+    }
+
     Listener listener;
+    LockingListener locking;
     const std::string target = files().writablePath("saved");
 };
 
@@ -142,17 +153,42 @@ TEST_F(HttpRequest, CancelledInMidTransferItSaysNothingAndLeavesTheOldFile) {
 }
 
 TEST_F(HttpRequest, ADelegateMayTakeALockOfItsOwnInAProgressReport) {
-    LockingListener locking;
-    QBHttpRequest* request = QBHttpRequest::requestWithURL(url("/hello"), &locking);
-    {
-        const std::lock_guard held{locking.mine};
-        request->sendRequest();
-        ASSERT_TRUE(eventually([&] { return locking.reports > 0; }));
-        request->cancelRequest();
-    }
+    heldUpInProgress([](QBHttpRequest* request) { request->cancelRequest(); });
     EXPECT_TRUE(eventually([&] { return locking.reports > 0 && workersEnd(); }));
     EXPECT_TRUE(locking.gotTheLock);
     EXPECT_EQ(locking.failures + locking.successes, 0);
+}
+
+TEST_F(HttpRequest, SentAgainAfterACancelItDoesNotWaitForTheCancelledWorker) {
+    heldUpInProgress([](QBHttpRequest* request) {
+        request->cancelRequest();
+        request->sendRequest();
+    });
+    EXPECT_TRUE(eventually([&] { return locking.successes == 1 && workersEnd(); }));
+    EXPECT_TRUE(locking.gotTheLock);
+    EXPECT_EQ(locking.starts, 2);
+    EXPECT_EQ(locking.failures, 0) << "the cancelled worker says nothing";
+}
+
+TEST_F(HttpRequest, SentAgainRightAfterItReportedAFrameNeverWaitsForTheNewTransfer) {
+    // No frame may run between the report and the second send: a frame would let the first worker go.
+    const auto withoutFrames = [](const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 30'000 && !condition(); ++tries) std::this_thread::sleep_for(1ms);
+        return condition();
+    };
+    QBHttpRequest* request = requestFor(url("/hello"));
+    request->setTimeout(20);
+    request->sendRequest();
+    ASSERT_TRUE(withoutFrames([&] { return listener.successes == 1; }));
+    request->setRequestURL(url("/held"));
+    request->sendRequest();
+    ASSERT_TRUE(withoutFrames([&] { return heldTransfers == 1; }));
+
+    stage().runFrame();
+    EXPECT_EQ(listener.failures + listener.successes, 1) << "the frame waited for the held transfer";
+    release();
+    EXPECT_TRUE(eventually([&] { return listener.successes == 2; }));
+    EXPECT_EQ(request->getResponseData(), picture);
 }
 
 TEST_F(HttpRequest, ReadsThePackageAtOnceButNothingOutsideIt) {
