@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "Classes/toolkit/support/download/QBHttpRequest.h"
+#include "Classes/toolkit/support/download/QBUrlEncoding.h"
 #include "tests/download/Downloads.h"
 
 using namespace QBSupports;
@@ -189,6 +190,14 @@ TEST_F(HttpRequest, SentAgainRightAfterItReportedAFrameNeverWaitsForTheNewTransf
     release();
     EXPECT_TRUE(eventually([&] { return listener.successes == 2; }));
     EXPECT_EQ(request->getResponseData(), picture);
+}
+
+TEST_F(HttpRequest, ReadsNoLocalFileNorFollowsARedirectToOne) {
+    const std::string local = "file://" + (folder.path() / "outside.png").string();
+    for (const std::string& address : {local, url("/away?to=" + QBUrlEncoding::encoding(local))}) {
+        EXPECT_EQ(outcomeOf(requestFor(address)), std::nullopt) << address;
+    }
+    EXPECT_EQ(outcomeOf(requestFor(url("/away?to=" + QBUrlEncoding::encoding(url("/hello"))))), "hello");
 }
 
 TEST_F(HttpRequest, ReadsThePackageAtOnceButNothingOutsideIt) {

@@ -8,6 +8,8 @@ namespace QBSupports {
 namespace {
 
 constexpr long kMostRedirects = 30;
+// The web alone: the library would also read local files, and a redirect could send it there.
+constexpr const char* kRemoteProtocols = "http,https";
 
 }  // namespace
 
@@ -111,6 +113,8 @@ bool QBHttpRequest::perform(Transfer& transfer) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kRemoteProtocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kRemoteProtocols);
     curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, transfer.saveFile ? write_data_file : write_data_memory);
