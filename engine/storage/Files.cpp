@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+std::atomic<unsigned> draftCount = 0;
 
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -77,8 +80,12 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+std::string draftPathFor(const std::filesystem::path& target) {
+    return fmt::format("{}.{}-{}.part", target.string(), ::getpid(), ++draftCount);
+}
+
 bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path draft = path.string() + ".part";
+    const std::string draft = draftPathFor(path);
     if (!writeAndSync(draft, bytes) || ::rename(draft.c_str(), path.c_str()) != 0) {
         logLine("Cannot write {}: {}", path.string(), std::strerror(errno));
         ::unlink(draft.c_str());

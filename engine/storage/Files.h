@@ -43,4 +43,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// A failure is logged.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Where to write a file before it takes the target's place: beside it, under a name that no other
+/// writer shares, in this process or another, so that nobody can put someone else's half in place.
+std::string draftPathFor(const std::filesystem::path& target);
+
 }  // namespace engine

@@ -30,26 +30,52 @@ Settings::Settings() : path_(files().writablePath(kFileName)) {
     std::error_code error;
     if (!std::filesystem::exists(path_, error)) return;
     const auto text = readFile(path_);
-    if (text && parse(*text)) return;
+    const Reading reading = text ? parse(*text) : Reading::damaged;
+    if (reading == Reading::partly) partlyReadText_ = text;
+    if (reading != Reading::damaged) return;
     values_.clear();
     damagedFileInPlace_ = !setAsideDamagedFile();
 }
 
-bool Settings::parse(const std::string& text) {
+Settings::Reading Settings::parse(const std::string& text) {
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size()) || !document.child("settings")) return false;
-    for (const pugi::xml_node entry : document.child("settings")) {
+    if (!document.load_buffer(text.data(), text.size()) || !document.child("settings"))
+        return Reading::damaged;
+    Reading reading = Reading::whole;
+    for (const pugi::xml_node entry : document.child("settings").children()) {
+        if (entry.type() != pugi::node_element) continue;
+        const pugi::xml_attribute key = entry.attribute("key");
         const auto value = parseValue(entry.name(), entry.text().get());
-        if (!value) return false;
-        values_[entry.attribute("key").value()] = *value;
+        if (key && value) {
+            values_[key.value()] = *value;
+            continue;
+        }
+        // One bad entry must not cost the child every level: the others still count.
+        logLine("A setting cannot be read and is left out: <{} key=\"{}\">{}", entry.name(), key.value(),
+                entry.text().get());
+        reading = Reading::partly;
     }
+    return reading;
+}
+
+std::string Settings::asideName() const {
+    std::error_code error;
+    std::string aside = path_ + ".damaged";
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", path_, n);
+    return aside;
+}
+
+bool Settings::keepPartlyReadFileAside() {
+    const std::string aside = asideName();
+    if (!writeFile(aside, *partlyReadText_)) return false;
+    logLine("Some settings could not be read; the file as it was is kept as {}", aside);
+    partlyReadText_.reset();
     return true;
 }
 
 bool Settings::setAsideDamagedFile() {
     std::error_code error;
-    std::string aside = path_ + ".damaged";
-    for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", path_, n);
+    const std::string aside = asideName();
     std::filesystem::rename(path_, aside, error);
     if (error) {
         logLine("The settings in {} are damaged and cannot be set aside: {}", path_, error.message());
@@ -84,6 +110,7 @@ void Settings::setInt(std::string_view key, int value) {
 bool Settings::flush() {
     if (damagedFileInPlace_ && !setAsideDamagedFile()) return false;
     damagedFileInPlace_ = false;
+    if (partlyReadText_ && !keepPartlyReadFileAside()) return false;
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");

@@ -16,7 +16,9 @@ public:
     using Value = std::variant<bool, int>;
     static constexpr std::string_view kFileName = "settings.xml";
 
-    /// Reads the file in the writable folder. A damaged one is set aside, never overwritten.
+    /// Reads the file in the writable folder. One that is no settings at all is set aside, never
+    /// overwritten; an entry that cannot be read is left out, and the file is kept aside before the
+    /// first flush rewrites it.
     Settings();
 
     /// A value of the wrong type reads as absent.
@@ -32,11 +34,17 @@ public:
     bool flush();
 
 private:
-    bool parse(const std::string& text);
+    enum class Reading { whole, partly, damaged };
+
+    Reading parse(const std::string& text);
+    std::string asideName() const;
     bool setAsideDamagedFile();
+    bool keepPartlyReadFileAside();
 
     std::string path_;
     bool damagedFileInPlace_ = false;
+    /// What a file with unreadable entries held, until a copy of it is kept aside.
+    std::optional<std::string> partlyReadText_;
     std::map<std::string, Value, std::less<>> values_;
 };
 

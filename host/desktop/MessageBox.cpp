@@ -119,13 +119,16 @@ std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font
     const auto letters = own(TTF_OpenFont(font.c_str(), kFontSize), TTF_CloseFont);
     TTF_SetFontWrappedAlign(letters.get(), TTF_WRAPPED_ALIGN_CENTER);
 
-    SDL_Rect over;
-    SDL_GetWindowPosition(parent, &over.x, &over.y);
-    SDL_GetWindowSize(parent, &over.w, &over.h);
-    const auto box = own(SDL_CreateWindow(kGameName, over.x + (over.w - kBoxSize.x) / 2,
-                                          over.y + (over.h - kBoxSize.y) / 2, kBoxSize.x, kBoxSize.y, 0),
-                         SDL_DestroyWindow);
-    SDL_SetWindowModalFor(box.get(), parent);
+    SDL_Point place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    if (parent) {
+        SDL_Rect over;
+        SDL_GetWindowPosition(parent, &over.x, &over.y);
+        SDL_GetWindowSize(parent, &over.w, &over.h);
+        place = {over.x + (over.w - kBoxSize.x) / 2, over.y + (over.h - kBoxSize.y) / 2};
+    }
+    const auto box =
+        own(SDL_CreateWindow(kGameName, place.x, place.y, kBoxSize.x, kBoxSize.y, 0), SDL_DestroyWindow);
+    if (parent) SDL_SetWindowModalFor(box.get(), parent);
 
     draw(box.get(), letters.get(), message, buttons);
     for (SDL_Event event; SDL_WaitEvent(&event);) {

@@ -12,7 +12,7 @@ namespace host {
 
 /// Waits for the user, and gives the index of the button that she chose. Return chooses the last; Esc and
 /// closing the box choose the first. Throws std::runtime_error when it cannot be shown. It may leave another
-/// GL context current.
+/// GL context current. Without a parent the box stands in the middle of the screen.
 std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font, const std::string& message,
                            const std::vector<std::string>& buttons);
 

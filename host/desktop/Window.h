@@ -29,12 +29,13 @@ public:
     void tell(const std::string& message) override;
     bool confirm(const std::string& question, const std::string& yes, const std::string& no) override;
 
-private:
+    /// SDL's video, set up for this desktop. A message box needs it, with or without a window.
     struct Video {
         Video();
         ~Video();
     };
 
+private:
     std::size_t ask(const std::string& message, const std::vector<std::string>& buttons);
 
     std::filesystem::path font_;

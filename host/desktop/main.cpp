@@ -1,6 +1,9 @@
 // salon: the game in a desktop window.
+#include "host/desktop/DataFolderLock.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/MessageBox.h"
 #include "host/desktop/UserEnvironment.h"
+#include "host/desktop/Window.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +22,19 @@ constexpr const char* kUsage = R"(usage: salon [--data DIR] [--package DIR] [--l
 The mouse is a finger. Esc is the back key, the left and right arrows tilt, Space shakes.
 F11 turns full screen on and off.
 )";
+
+/// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
+int sayAlreadyOpen(const fs::path& package) {
+    constexpr const char* kAlreadyOpen = "Sparkle Salon is already open in another window.";
+    fmt::print(stderr, "salon: {}\n", kAlreadyOpen);
+    try {
+        const host::Window::Video video;
+        host::showMessageBox(nullptr, package / "font.ttf", kAlreadyOpen, {"OK"});
+    } catch (const std::runtime_error&) {
+        // Without a display the line above is all that can be said.
+    }
+    return 1;
+}
 
 int play(std::span<char*> arguments) {
     host::GameConfiguration game{host::packageBesideProgram(), host::dataHome() / "sparkle-salon",
@@ -43,6 +59,8 @@ int play(std::span<char*> arguments) {
     // Without a folder for her progress a child can still play; the game logs each save that fails.
     std::error_code ignored;
     fs::create_directories(game.writableDir, ignored);
+    const host::DataFolderLock folder{game.writableDir};
+    if (folder.takenByAnother()) return sayAlreadyOpen(game.packageDir);
 
     const host::Services::Settings services{
         .album = host::picturesFolder() / host::kGameName,

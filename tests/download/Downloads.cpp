@@ -50,6 +50,8 @@ void Downloads::addPages() {
     server->Get("/hello", [](const Request&, Response& out) { out.set_content("hello", "text/plain"); });
     server->Get("/picture", [this](const Request&, Response& out) { out.set_content(picture, "image/png"); });
     server->Get("/redirect", [](const Request&, Response& out) { out.set_redirect("/hello"); });
+    server->Get("/away",
+                [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
     server->Get("/loop", [this](const Request&, Response& out) {
         ++loops;
         out.set_redirect("/loop");

@@ -23,7 +23,7 @@ protected:
     ~Downloads() override;
 
     /// The pages: /hello, /picture, /echo, /redirect, /loop, /cut (half a body), /held (a picture
-    /// whose second half waits for `release`). Any other is an error page.
+    /// whose second half waits for `release`), /away?to=URL (a redirect there). Any other is an error page.
     std::string url(std::string_view page) const { return fmt::format("http://127.0.0.1:{}{}", port, page); }
     void release() { released = true; }
 

@@ -3,9 +3,11 @@
 #include <csignal>
 
 #include "Classes/toolkit/support/download/QBHttpRequest.h"
+#include "Classes/toolkit/support/download/QBUrlEncoding.h"
 #include "tests/download/Downloads.h"
 
 using namespace QBSupports;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
@@ -15,6 +17,23 @@ struct Listener : QBHttpRequestDelegate {
     void requestDidFailed(QBHttpRequest*) override { ++failures; }
     void requestDidFinished(QBHttpRequest*) override { ++successes; }
     std::atomic<int> starts = 0, failures = 0, successes = 0;
+};
+
+/// Takes a lock of its own in its first progress report, one that the test holds meanwhile. Should the
+/// test never let go, it gives up in the end, so that a deadlock fails the test instead of hanging it.
+struct LockingListener : Listener {
+    void progressDidChanged(QBHttpRequest*) override {
+        if (reports++ > 0) return;
+        // Tried again and again, since ThreadSanitizer does not follow a lock taken with a time limit.
+        for (int tries = 0; tries < 30'000 && !gotTheLock; ++tries) {
+            gotTheLock = mine.try_lock();
+            if (!gotTheLock) std::this_thread::sleep_for(1ms);
+        }
+        if (gotTheLock) mine.unlock();
+    }
+    std::mutex mine;
+    std::atomic<int> reports = 0;
+    std::atomic<bool> gotTheLock = false;
 };
 
 class HttpRequest : public Downloads {
@@ -47,7 +66,18 @@ protected:
         EXPECT_THAT(writtenFiles(), ElementsAre("saved"));
     }
 
+    /// Sends a request whose delegate takes its own lock in its first progress report, and does
+    /// `meanwhile` holding that lock, as the frame thread of a game may.
+    void heldUpInProgress(const std::function<void(QBHttpRequest*)>& meanwhile) {
+        QBHttpRequest* request = QBHttpRequest::requestWithURL(url("/hello"), &locking);
+        const std::lock_guard held{locking.mine};
+        request->sendRequest();
+        ASSERT_TRUE(eventually([&] { return locking.reports > 0; }));
+        meanwhile(request);
+    }
+
     Listener listener;
+    LockingListener locking;
     const std::string target = files().writablePath("saved");
 };
 
@@ -121,6 +151,53 @@ TEST_F(HttpRequest, CancelledInMidTransferItSaysNothingAndLeavesTheOldFile) {
     expectTheGoodFileAlone();
     EXPECT_EQ(listener.starts, 1);
     EXPECT_EQ(listener.failures + listener.successes, 0);
+}
+
+TEST_F(HttpRequest, ADelegateMayTakeALockOfItsOwnInAProgressReport) {
+    heldUpInProgress([](QBHttpRequest* request) { request->cancelRequest(); });
+    EXPECT_TRUE(eventually([&] { return locking.reports > 0 && workersEnd(); }));
+    EXPECT_TRUE(locking.gotTheLock);
+    EXPECT_EQ(locking.failures + locking.successes, 0);
+}
+
+TEST_F(HttpRequest, SentAgainAfterACancelItDoesNotWaitForTheCancelledWorker) {
+    heldUpInProgress([](QBHttpRequest* request) {
+        request->cancelRequest();
+        request->sendRequest();
+    });
+    EXPECT_TRUE(eventually([&] { return locking.successes == 1 && workersEnd(); }));
+    EXPECT_TRUE(locking.gotTheLock);
+    EXPECT_EQ(locking.starts, 2);
+    EXPECT_EQ(locking.failures, 0) << "the cancelled worker says nothing";
+}
+
+TEST_F(HttpRequest, SentAgainRightAfterItReportedAFrameNeverWaitsForTheNewTransfer) {
+    // No frame may run between the report and the second send: a frame would let the first worker go.
+    const auto withoutFrames = [](const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 30'000 && !condition(); ++tries) std::this_thread::sleep_for(1ms);
+        return condition();
+    };
+    QBHttpRequest* request = requestFor(url("/hello"));
+    request->setTimeout(20);
+    request->sendRequest();
+    ASSERT_TRUE(withoutFrames([&] { return listener.successes == 1; }));
+    request->setRequestURL(url("/held"));
+    request->sendRequest();
+    ASSERT_TRUE(withoutFrames([&] { return heldTransfers == 1; }));
+
+    stage().runFrame();
+    EXPECT_EQ(listener.failures + listener.successes, 1) << "the frame waited for the held transfer";
+    release();
+    EXPECT_TRUE(eventually([&] { return listener.successes == 2; }));
+    EXPECT_EQ(request->getResponseData(), picture);
+}
+
+TEST_F(HttpRequest, ReadsNoLocalFileNorFollowsARedirectToOne) {
+    const std::string local = "file://" + (folder.path() / "outside.png").string();
+    for (const std::string& address : {local, url("/away?to=" + QBUrlEncoding::encoding(local))}) {
+        EXPECT_EQ(outcomeOf(requestFor(address)), std::nullopt) << address;
+    }
+    EXPECT_EQ(outcomeOf(requestFor(url("/away?to=" + QBUrlEncoding::encoding(url("/hello"))))), "hello");
 }
 
 TEST_F(HttpRequest, ReadsThePackageAtOnceButNothingOutsideIt) {

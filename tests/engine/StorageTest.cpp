@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -33,7 +34,7 @@ TEST_F(Storage, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
     const std::pair<const char*, const char*> cases[] = {
         {"<settings><int key='n'>1</int", ".damaged"},
         {"", ".damaged2"},
-        {"<settings><int key='n'>1</int><int key='m'>many</int></settings>", ".damaged3"}};
+        {"<progress><int key='n'>1</int></progress>", ".damaged3"}};
     for (const auto& [text, ending] : cases) {
         writeFile(path, text);
         Settings launch;
@@ -42,6 +43,36 @@ TEST_F(Storage, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
         EXPECT_THAT(log, Contains(HasSubstr(ending)));
     }
     for (const auto& [text, ending] : cases) EXPECT_EQ(readFile(path + ending), text);
+}
+
+TEST_F(Storage, AnUnreadableEntryIsLeftOutAndTheFileKeptAsideBeforeItIsRewritten) {
+    const std::string unreadable[] = {
+        "<int key='LevelIndexCarIn'>x1</int>", "<int key='big'>99999999999</int>",
+        "<bool key='LEVEL_2_PASSED'>yes</bool>", "<float key='speed'>1.5</float>", "<int>3</int>"};
+    for (const std::string& entry : unreadable) {
+        const std::string text = "<settings><bool key='LEVEL_1_PASSED'>true</bool>" + entry +
+                                 "<int key='APP_LAUNCH_COUNT'>4</int></settings>";
+        writeFile(path, text);
+        log.clear();
+        Settings launch;
+        EXPECT_TRUE(launch.getBool("LEVEL_1_PASSED")) << entry;
+        EXPECT_EQ(launch.getInt("APP_LAUNCH_COUNT"), 4) << entry;
+        EXPECT_FALSE(launch.find("LevelIndexCarIn") || launch.find("big") || launch.find("LEVEL_2_PASSED") ||
+                     launch.find("speed") || launch.find(""))
+            << entry;
+        EXPECT_THAT(log, Contains(HasSubstr("cannot be read"))) << entry;
+        EXPECT_EQ(readFile(path), text) << "nothing changes before a flush";
+
+        launch.setInt("APP_LAUNCH_COUNT", 5);
+        ASSERT_TRUE(launch.flush());
+        ASSERT_TRUE(launch.flush());
+        EXPECT_EQ(readFile(path + ".damaged"), text) << entry;
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged2")) << "one copy is kept, once";
+        const Settings nextLaunch;
+        EXPECT_TRUE(nextLaunch.getBool("LEVEL_1_PASSED"));
+        EXPECT_EQ(nextLaunch.getInt("APP_LAUNCH_COUNT"), 5);
+        std::filesystem::remove(path + ".damaged");
+    }
 }
 
 TEST_F(Storage, AFullDiskOrAKillInMidFlushLeavesTheOldSettings) {
@@ -65,6 +96,28 @@ TEST_F(Storage, AFullDiskOrAKillInMidFlushLeavesTheOldSettings) {
     }
     EXPECT_TRUE(settings().flush());
     EXPECT_EQ(Settings{}.getInt("level"), 4);
+}
+
+TEST_F(Storage, AFlushNeverPutsAnotherWritersDraftInPlace) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    if (fork() == 0) {
+        const std::string draft = draftPathFor(path);
+        _exit(::write(pipe[1], draft.data(), draft.size()) == static_cast<ssize_t>(draft.size()) ? 0 : 1);
+    }
+    char name[4096] = {};
+    ASSERT_GT(::read(pipe[0], name, sizeof name - 1), 0);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    wait(nullptr);
+
+    // Another copy of the game, half way through its own flush.
+    const std::string theirs[] = {name, path + ".part", draftPathFor(path)};
+    for (const std::string& draft : theirs) writeFile(draft, "<settings><int key='n'>1");
+    settings().setInt("mine", 2);
+    ASSERT_TRUE(settings().flush());
+    EXPECT_EQ(Settings{}.getInt("mine"), 2);
+    for (const std::string& draft : theirs) EXPECT_EQ(readFile(draft), "<settings><int key='n'>1") << draft;
 }
 
 TEST_F(Storage, ResumingContinuesOnlyMusicThatWasPaused) {

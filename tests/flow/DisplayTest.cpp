@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Classes/frame/GameSharedService.h"
 #include "Classes/salon/flow/display/MRB_DisplayScene.h"
 #include "Classes/salon/flow/display/MRB_HandDisplayScene.h"
@@ -91,9 +95,15 @@ TEST(Album, APictureThatCannotBeWrittenIsNotHandedOverNorIsAnOlderOne) {
     Player child{showing(kDisplays[0])};
     child.setAlbum(Player::Album::refuses);
     child.tap(kDisplays[0].save).tap(kDisplays[0].mail).takeEvents();
-    for (const char* draft : {"0.png.part", "screen.png.part"}) create_directory(child.dataDir() / draft);
 
+    // The disk is full now: no new picture fits, and the old ones are still there.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
     child.tap(kDisplays[0].mail).tap(kDisplays[0].save);
+    setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_EQ(timesHandedOver(child, "saveToAlbum") + timesHandedOver(child, "shareByEmail"), 0);
     EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("Cannot write")));
 }

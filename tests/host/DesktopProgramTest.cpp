@@ -106,4 +106,30 @@ TEST_F(DesktopProgram, ScrubsASpotByMouseWithSoundLeavesByKeysAndKeepsProgressIn
     EXPECT_EQ(Player{{.dataDir = folder / "sparkle-salon"}}.storedInt("APP_LAUNCH_COUNT"), 2);
 }
 
+TEST_F(DesktopProgram, ASecondCopyOnTheSameDataFolderSaysTheGameIsOpenAndLeavesTheProgressAlone) {
+    const std::filesystem::path store = folder / "sparkle-salon/settings.xml";
+    VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package}};
+    ASSERT_TRUE(
+        desktop.waitUntil([&] { return contentOf(store).find("APP_LAUNCH_COUNT") != std::string::npos; }));
+    const std::string progress = contentOf(store);
+
+    auto second = std::async(std::launch::async, [&] {
+        return runProgram({SALON_PROGRAM, "--package", package});
+    });
+    bool boxSeen = false;
+    while (second.wait_for(200ms) == std::future_status::timeout) {
+        // The box alone bears the bare name; the game's window says more. Its one button is in the middle.
+        boxSeen = runProgram({"xdotool", "search", "--name", "^Sparkle Salon$", "mousemove", "--window", "%1",
+                              "210", "150", "click", "1"})
+                          .status == 0 ||
+                  boxSeen;
+    }
+    const ProgramResult refused = second.get();
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(linesOf(refused.out + refused.err), ElementsAre(HasSubstr("already open")));
+    EXPECT_EQ(contentOf(store), progress);
+    EXPECT_EQ(desktop.quit().status, 0);
+}
+
 }  // namespace

@@ -113,7 +113,16 @@ bool VirtualDesktop::sees(Sight sight) {
         sight, [] {}, kLooks);
 }
 
+bool VirtualDesktop::waitUntil(const std::function<bool()>& condition) {
+    while (isRunning()) {
+        if (condition()) return true;
+    }
+    return false;
+}
+
 ProgramResult VirtualDesktop::quit() {
+    // Keys go to the window that has the focus, and a box of another program may have taken it.
+    xdotool({"search", "--name", "Sparkle Salon ", "windowfocus"});
     while (isRunning()) {
         const bool boxIsOpen = xdotool({"search", "--name", "^Sparkle Salon$"});
         xdotool({"key", boxIsOpen ? "Return" : "Escape", "sleep", "0.3"});

@@ -45,6 +45,8 @@ public:
                                        int times = std::numeric_limits<int>::max());
     /// Waits a few seconds at most for the colour to show there.
     [[nodiscard]] bool sees(Sight sight);
+    /// False if the program ends before the condition holds.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
 
 private:
     bool isRunning() const;

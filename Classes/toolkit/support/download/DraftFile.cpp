@@ -1,22 +1,14 @@
 #include "Classes/toolkit/support/download/DraftFile.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <utility>
 
-#include <fmt/core.h>
+#include "Classes/Prelude.h"
 
 namespace QBSupports {
-namespace {
-
-std::atomic<unsigned> draftCount = 0;
-
-}  // namespace
 
 DraftFile::DraftFile(std::string target)
     : target_(std::move(target)),
-      path_(fmt::format("{}.{}-{}.part", target_, getpid(), ++draftCount)),
+      path_(engine::draftPathFor(target_)),
       file_(std::fopen(path_.c_str(), "wb")) {}
 
 DraftFile::~DraftFile() {

@@ -8,6 +8,8 @@ namespace QBSupports {
 namespace {
 
 constexpr long kMostRedirects = 30;
+// The web alone: the library would also read local files, and a redirect could send it there.
+constexpr const char* kRemoteProtocols = "http,https";
 
 }  // namespace
 
@@ -44,21 +46,34 @@ void QBHttpRequest::putPostField(std::string_view name, const std::string& value
 }
 
 void QBHttpRequest::sendRequest() {
-    if (const std::lock_guard lock{requestMutex}; workerRuns) return;
-    awaitWorker();  // a cancelled one must not wake up as the mark is cleared
-    cancelled = false;
+    const std::lock_guard lock{requestMutex};
+    if (threadId != 0) return;
     responseData.clear();
     if (isLocalNetworkUrl(requestURL)) return readFromPackage();
     if (!delegate) return;
 
-    workerRuns = true;
-    if (!startWorker([this] { threadExcute(); }, [this] { cancelRequest(); })) report(false);
+    const auto transfer = std::make_shared<Transfer>(*this);
+    threadId = startWorker(
+        [this, transfer](WorkerId worker) {
+            transfer->worker = worker;
+            threadExcute(*transfer);
+        },
+        [this] { cancelRequest(); });
+    if (threadId == 0) report(false);
 }
+
+/// Taken on the caller's thread, so that the caller may change the request while a worker runs.
+QBHttpRequest::Transfer::Transfer(QBHttpRequest& request)
+    : request(&request),
+      url(request.requestURL),
+      postData(request.isPostMethod ? request.postData : ""),
+      savePath(request.fileSavePath),
+      timeout(request.getTimeout()),
+      connectTimeout(request.getConnectTimeout()) {}
 
 void QBHttpRequest::cancelRequest() {
     const std::lock_guard lock{requestMutex};
-    cancelled = true;
-    workerRuns = false;
+    threadId = 0;
 }
 
 void QBHttpRequest::readFromPackage() {
@@ -66,73 +81,80 @@ void QBHttpRequest::readFromPackage() {
     report(!responseData.empty());
 }
 
-void QBHttpRequest::threadExcute() {
+void QBHttpRequest::threadExcute(Transfer& transfer) {
     {
         const std::lock_guard lock{requestMutex};
-        if (cancelled) return;
+        if (!isCurrent(transfer)) return;
         if (delegate) delegate->requestDidStarted(this);
     }
-    if (!fileSavePath.empty()) saveFile.emplace(fileSavePath);
-    bool succeeded = (!saveFile || saveFile->isOpen()) && transfer();
+    if (!transfer.savePath.empty()) transfer.saveFile.emplace(transfer.savePath);
+    bool succeeded = (!transfer.saveFile || transfer.saveFile->isOpen()) && perform(transfer);
 
     // Under the mutex, so that a request that was cancelled in time never replaces the file.
     const std::lock_guard lock{requestMutex};
-    if (saveFile) succeeded = succeeded && !cancelled && saveFile->publish();
-    saveFile.reset();
-    if (!cancelled) report(succeeded);
+    if (transfer.saveFile) succeeded = succeeded && isCurrent(transfer) && transfer.saveFile->publish();
+    transfer.saveFile.reset();
+    if (isCurrent(transfer)) report(succeeded);
 }
 
 void QBHttpRequest::report(bool succeeded) {
     if (delegate) succeeded ? delegate->requestDidFinished(this) : delegate->requestDidFailed(this);
-    workerRuns = false;
+    threadId = 0;
 }
 
-bool QBHttpRequest::transfer() {
+bool QBHttpRequest::perform(Transfer& transfer) {
     if (const std::lock_guard lock{m_mutexSync}; curl_global_init(CURL_GLOBAL_ALL) != CURLE_OK) return false;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
     CURL* curl = handle.get();
     if (!curl) return false;
 
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(getTimeout()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(getConnectTimeout()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(transfer.timeout));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(transfer.connectTimeout));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(curl, CURLOPT_URL, requestURL.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, saveFile ? write_data_file : write_data_memory);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kRemoteProtocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kRemoteProtocols);
+    curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, transfer.saveFile ? write_data_file : write_data_memory);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    if (isPostMethod && !postData.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postData.c_str());
+    if (!transfer.postData.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer.postData.c_str());
     return curl_easy_perform(curl) == CURLE_OK;
 }
 
 // Taking less than was offered, or answering progress with 1, makes libcurl give up the transfer.
 
-std::size_t QBHttpRequest::write_data_memory(char* data, std::size_t size, std::size_t count, void* request) {
-    auto& self = *static_cast<QBHttpRequest*>(request);
+std::size_t QBHttpRequest::write_data_memory(char* data, std::size_t size, std::size_t count,
+                                             void* transfer) {
+    auto& job = *static_cast<Transfer*>(transfer);
+    auto& self = *job.request;
     const std::lock_guard lock{self.requestMutex};
-    if (self.cancelled) return 0;
+    if (!self.isCurrent(job)) return 0;
     self.responseData.append(data, size * count);
     return size * count;
 }
 
-std::size_t QBHttpRequest::write_data_file(char* data, std::size_t size, std::size_t count, void* request) {
-    auto& self = *static_cast<QBHttpRequest*>(request);
-    return self.cancelled ? 0 : self.saveFile->write(data, size * count);
+std::size_t QBHttpRequest::write_data_file(char* data, std::size_t size, std::size_t count, void* transfer) {
+    auto& job = *static_cast<Transfer*>(transfer);
+    return job.request->isCurrent(job) ? job.saveFile->write(data, size * count) : 0;
 }
 
-int QBHttpRequest::progress(void* request, std::int64_t downloadTotal, std::int64_t downloadNow,
+int QBHttpRequest::progress(void* transfer, std::int64_t downloadTotal, std::int64_t downloadNow,
                             std::int64_t uploadTotal, std::int64_t uploadNow) {
-    auto& self = *static_cast<QBHttpRequest*>(request);
-    const std::lock_guard lock{self.requestMutex};
-    if (self.cancelled) return 1;
-    if (!self.delegate) return 0;
+    auto& job = *static_cast<Transfer*>(transfer);
+    auto& self = *job.request;
+    if (!self.isCurrent(job)) return 1;
+    QBHttpRequestDelegate* const told = self.getDelegate();
+    if (!told) return 0;
     const auto [done, total] =
         downloadTotal != 0 ? std::pair{downloadNow, downloadTotal} : std::pair{uploadNow, uploadTotal};
     if (total != 0) self.setCurrentProgress(static_cast<double>(done) / static_cast<double>(total));
-    self.delegate->progressDidChanged(&self);
+    // Without the mutex: a delegate may take a lock of its own here, one that the frame thread holds
+    // while it cancels.
+    told->progressDidChanged(&self);
     return 0;
 }
 

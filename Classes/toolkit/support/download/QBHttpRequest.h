@@ -13,7 +13,8 @@ namespace QBSupports {
 
 class QBHttpRequest;
 
-/// For a remote URL these come on the worker, with the request's mutex held.
+/// For a remote URL these come on the worker: the start and the outcome with the request's mutex held,
+/// progress without it.
 class QBHttpRequestDelegate {
 public:
     virtual void requestDidFailed(QBHttpRequest* request) = 0;
@@ -68,14 +69,31 @@ public:
     int tag = 0;
 
 private:
-    void readFromPackage();
-    void threadExcute();
-    bool transfer();
-    void report(bool succeeded);
+    /// What one worker sends and where it writes. A cancelled worker may still be on its way out while
+    /// the next one starts, so each has its own.
+    struct Transfer {
+        explicit Transfer(QBHttpRequest& request);
 
-    static std::size_t write_data_memory(char* data, std::size_t size, std::size_t count, void* request);
-    static std::size_t write_data_file(char* data, std::size_t size, std::size_t count, void* request);
-    static int progress(void* request, std::int64_t downloadTotal, std::int64_t downloadNow,
+        QBHttpRequest* request;
+        std::string url;
+        std::string postData;  // empty for a plain request
+        std::string savePath;
+        unsigned timeout;
+        unsigned connectTimeout;
+        WorkerId worker = 0;
+        std::optional<DraftFile> saveFile;
+    };
+
+    void readFromPackage();
+    void threadExcute(Transfer& transfer);
+    bool perform(Transfer& transfer);
+    void report(bool succeeded);
+    /// A worker that has been cancelled, or replaced by a newer one, says and writes nothing more.
+    bool isCurrent(const Transfer& transfer) const { return threadId == transfer.worker; }
+
+    static std::size_t write_data_memory(char* data, std::size_t size, std::size_t count, void* transfer);
+    static std::size_t write_data_file(char* data, std::size_t size, std::size_t count, void* transfer);
+    static int progress(void* transfer, std::int64_t downloadTotal, std::int64_t downloadNow,
                         std::int64_t uploadTotal, std::int64_t uploadNow);
 
     static inline std::mutex m_mutexSync;  // libcurl's global set-up is not safe on two threads at once
@@ -83,11 +101,10 @@ private:
     // Recursive, so that a delegate may cancel from inside a report.
     mutable std::recursive_mutex requestMutex;
     QBHttpRequestDelegate* delegate = nullptr;
-    bool workerRuns = false;
-    std::atomic<bool> cancelled = false;
+    /// The worker that may report; 0 while none runs, and once the request is cancelled.
+    std::atomic<WorkerId> threadId = 0;
     std::atomic<double> currentProgress = 0;
 
-    std::optional<DraftFile> saveFile;
     std::string responseData;
     bool isPostMethod = false;
     unsigned timeout = 0;

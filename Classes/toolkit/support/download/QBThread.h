@@ -1,8 +1,8 @@
-// An object with a worker thread of its own, which keeps it alive. HTTP requests are built on it.
+// An object with worker threads of its own, which keep it alive. HTTP requests are built on it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <thread>
 
 #include "Classes/Prelude.h"
 
@@ -10,16 +10,19 @@ namespace QBSupports {
 
 /// Owners are only ever counted on the frame thread: the worker's hold is taken and dropped there.
 class QBThread : public Object {
+public:
+    /// Tells a worker from every other that has ever run. A thread's own id comes back once the thread
+    /// has ended, so it cannot say whether a worker is still the one that was started.
+    using WorkerId = std::uint64_t;
+
 protected:
-    /// False when no thread can be had. `hurry` asks the work to end soon, if the game shuts down.
-    bool startWorker(std::function<void()> work, std::function<void()> hurry);
-    /// Blocks until an earlier worker, if there is one, has ended.
-    void awaitWorker();
+    /// Runs `work` on a new thread, given the worker's number, and returns that number; 0 when no thread
+    /// can be had. Nothing waits for the thread while the game runs: its hold on this object is let go on
+    /// the frame thread once it has ended. `hurry` asks the work to end soon, if the game shuts down.
+    WorkerId startWorker(std::function<void(WorkerId)> work, std::function<void()> hurry);
 
 private:
     class Crew;
-
-    std::thread threadId;
 };
 
 }  // namespace QBSupports

@@ -1,0 +1,27 @@
+// Keeps a second copy of the desktop program off a data folder that one copy already plays in: each
+// flush writes the whole store, so two copies would erase each other's progress.
+#pragma once
+
+#include <filesystem>
+
+namespace host {
+
+class DataFolderLock {
+public:
+    /// Takes the folder for as long as this lives. The system lets go of it when the process ends, however
+    /// it ends, so a copy that was killed never keeps the next one out.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    /// True when another process holds the folder. A folder that cannot be locked at all (it could not be
+    /// made, say) is no reason to turn a child away: the game then logs each save that fails.
+    bool takenByAnother() const { return takenByAnother_; }
+
+private:
+    int file_ = -1;
+    bool takenByAnother_ = false;
+};
+
+}  // namespace host
