@@ -129,6 +129,24 @@ TEST_P(HandDoctor, NoOrderOfToolsTapsAndPageTurnsLeavesItStuck) {
     }
 }
 
+TEST_P(HandDoctor, EachPageShowsOnlyItsOwnToolsOnATrayFromEdgeToEdge) {
+    Player child{atDoctor().on(GetParam())};
+    for (const char* button : {static_cast<const char*>(nullptr), kNext}) {
+        if (button) turnPage(child, button);
+        const bool palmShown = child.sees("shouxin.png");
+        for (const char* tool : kPalmTools) EXPECT_EQ(child.sees(tool), palmShown) << tool;
+        for (const char* tool : kBackTools) EXPECT_EQ(child.sees(tool), !palmShown) << tool;
+        float left = windowSize().width, right = 0;
+        for (const Node* tray : child.all("panzi.png")) {
+            if (!host::isSeen(tray)) continue;
+            left = std::min(left, tray->boxInWindow().x);
+            right = std::max(right, tray->boxInWindow().right());
+        }
+        EXPECT_LE(left, 0) << (palmShown ? "palm" : "back");
+        EXPECT_GE(right, windowSize().width) << (palmShown ? "palm" : "back");
+    }
+}
+
 TEST(HandDoctorPages, TheLaserAtTheEdgeOfAWideScreenStaysWhereItIs) {
     Player child{atDoctor().on(kTablet)};
     const Point home = child.at("jiguang1.png");
