@@ -81,12 +81,9 @@ TEST_P(PetTools, TheShowerLeavesFiveDropsForTheTowel) {
 TEST_P(PetTools, TheShowerHidesNoClawAtHomeOrWhereItComesToRest) {
     Player child{atStep(2).on(GetParam())};
     const auto expectClawsInSight = [&](const char* where) {
-        const Image with = child.screenshot();
-        child.find(kShower)->setVisible(false);
-        const Image without = child.screenshot();
-        child.find(kShower)->setVisible(true);
-        for (const ToeSprite* claw : child.all<ToeSprite>())
-            EXPECT_EQ(changeIn(claw->boxInWindow(), with, without), 0) << where << ", claw at " << claw->x();
+        for (ToeSprite* claw : child.all<ToeSprite>())
+            EXPECT_EQ(shareHiddenBy(child.find(kShower), claw, child), 0)
+                << where << ", claw at " << claw->x();
     };
     expectClawsInSight("home");
     child.drag(kShower).by({-120, -60}).release().wait(0.5s);

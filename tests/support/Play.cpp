@@ -15,6 +15,10 @@ void playFromTitleToLevel(Player& child) {
     }
 }
 
+bool differs(Rgba a, Rgba b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+}
+
 }  // namespace
 
 Visit atLevel(int level) {
@@ -25,6 +29,49 @@ Visit atLevel(int level) {
         options.stored["LevelIndexCarIn"] = kFirstMiniGameSpot + passed - 1;
     }
     return {options, playFromTitleToLevel};
+}
+
+double changeIn(Rect area, const Image& before, const Image& after) {
+    int changed = 0;
+    int looked = 0;
+    for (float y = area.y; y < area.top(); ++y) {
+        for (float x = area.x; x < area.right(); ++x, ++looked) {
+            const Rgba a = Player::pixelOf(before, {x, y});
+            const Rgba b = Player::pixelOf(after, {x, y});
+            changed += differs(a, b);
+        }
+    }
+    return static_cast<double>(changed) / looked;
+}
+
+double shareCoveredBy(const std::vector<Node*>& covers, Rect area, Player& child) {
+    for (Node* cover : covers) cover->setVisible(false);
+    const Image uncovered = child.screenshot();
+    for (Node* cover : covers) cover->setVisible(true);
+    return changeIn(area, uncovered, child.screenshot());
+}
+
+double shareHiddenBy(Node* cover, Node* subject, Player& child) {
+    const Image both = child.screenshot();
+    cover->setVisible(false);
+    const Image uncovered = child.screenshot();
+    subject->setVisible(false);
+    const Image neither = child.screenshot();
+    subject->setVisible(true);
+    cover->setVisible(true);
+
+    int shown = 0;
+    int hidden = 0;
+    const Rect area = subject->boxInWindow();
+    for (float y = area.y; y < area.top(); ++y) {
+        for (float x = area.x; x < area.right(); ++x) {
+            const Point at{x, y};
+            if (!differs(Player::pixelOf(uncovered, at), Player::pixelOf(neither, at))) continue;
+            ++shown;
+            hidden += differs(Player::pixelOf(both, at), Player::pixelOf(uncovered, at));
+        }
+    }
+    return shown ? static_cast<double>(hidden) / shown : 0;
 }
 
 Visit inScene(std::function<Scene*()> makeScene) {
