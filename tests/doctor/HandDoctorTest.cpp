@@ -147,6 +147,20 @@ TEST_P(HandDoctor, EachPageShowsOnlyItsOwnToolsOnATrayFromEdgeToEdge) {
     }
 }
 
+TEST_P(HandDoctor, ThePreviousPageButtonHidesNoneOfTheXrayArrowAsItSwings) {
+    Player child{atDoctor().on(GetParam())};
+    turnPage(child, kNext);
+    Node* arrow = nullptr;
+    for (Node* candidate : child.all("jiantou.png")) {
+        if (candidate->parent() == child.find("Xguangyi.png")) arrow = candidate;
+    }
+    ASSERT_TRUE(arrow);
+    for (int moment = 0; moment < 6; ++moment) {
+        EXPECT_EQ(shareHiddenBy(child.find(kPrev), arrow, child), 0) << "at " << arrow->x();
+        child.wait(0.17s);
+    }
+}
+
 TEST(HandDoctorPages, TheLaserAtTheEdgeOfAWideScreenStaysWhereItIs) {
     Player child{atDoctor().on(kTablet)};
     const Point home = child.at("jiguang1.png");

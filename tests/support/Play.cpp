@@ -62,7 +62,7 @@ double shareHiddenBy(Node* cover, Node* subject, Player& child) {
 
     int shown = 0;
     int hidden = 0;
-    const Rect area = subject->boxInWindow();
+    const Rect area = overlap(subject->boxInWindow(), Rect::of(windowSize()));
     for (float y = area.y; y < area.top(); ++y) {
         for (float x = area.x; x < area.right(); ++x) {
             const Point at{x, y};
