@@ -51,6 +51,27 @@ double shareCoveredBy(const std::vector<Node*>& covers, Rect area, Player& child
     return changeIn(area, uncovered, child.screenshot());
 }
 
+namespace {
+
+/// Of the pixels where `first` differs from `second`, the share where `third` differs from `fourth`.
+double shareOfChange(const Image& first, const Image& second, const Image& third, const Image& fourth,
+                     Rect area) {
+    int counted = 0;
+    int changed = 0;
+    area = overlap(area, Rect::of(windowSize()));
+    for (float y = area.y; y < area.top(); ++y) {
+        for (float x = area.x; x < area.right(); ++x) {
+            const Point at{x, y};
+            if (!differs(Player::pixelOf(first, at), Player::pixelOf(second, at))) continue;
+            ++counted;
+            changed += differs(Player::pixelOf(third, at), Player::pixelOf(fourth, at));
+        }
+    }
+    return counted ? static_cast<double>(changed) / counted : 0;
+}
+
+}  // namespace
+
 double shareHiddenBy(Node* cover, Node* subject, Player& child) {
     const Image both = child.screenshot();
     cover->setVisible(false);
@@ -59,19 +80,18 @@ double shareHiddenBy(Node* cover, Node* subject, Player& child) {
     const Image neither = child.screenshot();
     subject->setVisible(true);
     cover->setVisible(true);
+    return shareOfChange(uncovered, neither, both, uncovered, subject->boxInWindow());
+}
 
-    int shown = 0;
-    int hidden = 0;
-    const Rect area = overlap(subject->boxInWindow(), Rect::of(windowSize()));
-    for (float y = area.y; y < area.top(); ++y) {
-        for (float x = area.x; x < area.right(); ++x) {
-            const Point at{x, y};
-            if (!differs(Player::pixelOf(uncovered, at), Player::pixelOf(neither, at))) continue;
-            ++shown;
-            hidden += differs(Player::pixelOf(both, at), Player::pixelOf(uncovered, at));
-        }
-    }
-    return shown ? static_cast<double>(hidden) / shown : 0;
+double shareLyingOn(Node* ground, Node* node, Player& child) {
+    const Image both = child.screenshot();
+    node->setVisible(false);
+    const Image bare = child.screenshot();
+    ground->setVisible(false);
+    const Image neither = child.screenshot();
+    ground->setVisible(true);
+    node->setVisible(true);
+    return shareOfChange(both, bare, bare, neither, node->boxInWindow());
 }
 
 Visit inScene(std::function<Scene*()> makeScene) {
