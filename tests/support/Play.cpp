@@ -70,27 +70,27 @@ double shareOfChange(const Image& first, const Image& second, const Image& third
     return counted ? static_cast<double>(changed) / counted : 0;
 }
 
+/// The window as it is, without the first node, and without both.
+std::array<Image, 3> peelingOff(Node* first, Node* second, Player& child) {
+    std::array<Image, 3> shots{child.screenshot()};
+    first->setVisible(false);
+    shots[1] = child.screenshot();
+    second->setVisible(false);
+    shots[2] = child.screenshot();
+    second->setVisible(true);
+    first->setVisible(true);
+    return shots;
+}
+
 }  // namespace
 
 double shareHiddenBy(Node* cover, Node* subject, Player& child) {
-    const Image both = child.screenshot();
-    cover->setVisible(false);
-    const Image uncovered = child.screenshot();
-    subject->setVisible(false);
-    const Image neither = child.screenshot();
-    subject->setVisible(true);
-    cover->setVisible(true);
+    const auto [both, uncovered, neither] = peelingOff(cover, subject, child);
     return shareOfChange(uncovered, neither, both, uncovered, subject->boxInWindow());
 }
 
 double shareLyingOn(Node* ground, Node* node, Player& child) {
-    const Image both = child.screenshot();
-    node->setVisible(false);
-    const Image bare = child.screenshot();
-    ground->setVisible(false);
-    const Image neither = child.screenshot();
-    ground->setVisible(true);
-    node->setVisible(true);
+    const auto [both, bare, neither] = peelingOff(node, ground, child);
     return shareOfChange(both, bare, bare, neither, node->boxInWindow());
 }
 
