@@ -161,6 +161,29 @@ TEST_P(HandDoctor, ThePreviousPageButtonHidesNoneOfTheXrayArrowAsItSwings) {
     }
 }
 
+TEST(HandDoctorPages, TheTweezersAndTheNeedleKeepTheirSizeWhenTheyLeaveTheTray) {
+    Player child{atDoctor()};
+    const float onTray = drawnBox(child.find("niezi1.png"), child).height;
+    touchWith(child, "niezi1.png", injuries(child, "ci.png").front());
+    // The shake prompt stands over the middle of the screen.
+    Node* prompt = child.wait(0.3s).find("tip1.png")->parent();
+    prompt->setVisible(false);
+    EXPECT_NEAR(drawnBox(child.find("niezi2.png"), child).height, onTray, 0.08f * onTray)
+        << "with its splinter";
+    prompt->setVisible(true);
+    settle(child.shake(0.1s));
+
+    // The needle hangs at a slant, so its size is judged by how it scales its picture.
+    const auto scaleInWindow = [](const Node* node) {
+        return glm::length(node->toWindow({100, 0}) - node->toWindow({0, 0})) / 100;
+    };
+    turnPage(child, kNext);
+    const float standScale = scaleInWindow(child.find("diaopin2.png"));
+    touchWith(child, "diaopin2.png", "zhezhao.png");
+    child.waitFor("clock.png");
+    EXPECT_NEAR(scaleInWindow(child.find("diaopin2.png")), standScale, 0.01f);
+}
+
 TEST(HandDoctorPages, TheLaserAtTheEdgeOfAWideScreenStaysWhereItIs) {
     Player child{atDoctor().on(kTablet)};
     const Point home = child.at("jiguang1.png");

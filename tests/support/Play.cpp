@@ -94,6 +94,23 @@ double shareLyingOn(Node* ground, Node* node, Player& child) {
     return shareOfChange(both, bare, bare, neither, node->boxInWindow());
 }
 
+Rect drawnBox(Node* node, Player& child) {
+    const Image shown = child.screenshot();
+    node->setVisible(false);
+    const Image hidden = child.screenshot();
+    node->setVisible(true);
+    float left = windowSize().width, bottom = windowSize().height, right = 0, top = 0;
+    const Rect area = overlap(node->boxInWindow(), Rect::of(windowSize()));
+    for (float y = area.y; y < area.top(); ++y) {
+        for (float x = area.x; x < area.right(); ++x) {
+            if (!differs(Player::pixelOf(shown, {x, y}), Player::pixelOf(hidden, {x, y}))) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            bottom = std::min(bottom, y), top = std::max(top, y + 1);
+        }
+    }
+    return right > left ? Rect{left, bottom, right - left, top - bottom} : Rect{};
+}
+
 Visit inScene(std::function<Scene*()> makeScene) {
     return {{}, [makeScene](Player& child) {
                 child.takeEvents();

@@ -36,6 +36,8 @@ double shareCoveredBy(const std::vector<engine::Node*>& covers, engine::Rect are
 double shareHiddenBy(engine::Node* cover, engine::Node* subject, Player& child);
 /// The share of what the node shows of itself under which the ground is drawn: 1 when it lies wholly on it.
 double shareLyingOn(engine::Node* ground, engine::Node* node, Player& child);
+/// Around what the node shows of itself in the window, to a point.
+engine::Rect drawnBox(engine::Node* node, Player& child);
 
 /// The design's own 2:3, a tall phone and a tablet: windows of 320 by 480, 693.33 and 426.67 points.
 inline constexpr ScreenSize kPhone{640, 960};
