@@ -129,6 +129,61 @@ TEST_P(HandDoctor, NoOrderOfToolsTapsAndPageTurnsLeavesItStuck) {
     }
 }
 
+TEST_P(HandDoctor, EachPageShowsOnlyItsOwnToolsOnATrayFromEdgeToEdge) {
+    Player child{atDoctor().on(GetParam())};
+    for (const char* button : {static_cast<const char*>(nullptr), kNext}) {
+        if (button) turnPage(child, button);
+        const bool palmShown = child.sees("shouxin.png");
+        for (const char* tool : kPalmTools) EXPECT_EQ(child.sees(tool), palmShown) << tool;
+        for (const char* tool : kBackTools) EXPECT_EQ(child.sees(tool), !palmShown) << tool;
+        float left = windowSize().width, right = 0;
+        for (const Node* tray : child.all("panzi.png")) {
+            if (!host::isSeen(tray)) continue;
+            left = std::min(left, tray->boxInWindow().x);
+            right = std::max(right, tray->boxInWindow().right());
+        }
+        EXPECT_LE(left, 0) << (palmShown ? "palm" : "back");
+        EXPECT_GE(right, windowSize().width) << (palmShown ? "palm" : "back");
+    }
+}
+
+TEST_P(HandDoctor, ThePreviousPageButtonHidesNoneOfTheXrayArrowAsItSwings) {
+    Player child{atDoctor().on(GetParam())};
+    turnPage(child, kNext);
+    Node* arrow = nullptr;
+    for (Node* candidate : child.all("jiantou.png")) {
+        if (candidate->parent() == child.find("Xguangyi.png")) arrow = candidate;
+    }
+    ASSERT_TRUE(arrow);
+    for (int moment = 0; moment < 6; ++moment) {
+        EXPECT_EQ(shareHiddenBy(child.find(kPrev), arrow, child), 0) << "at " << arrow->x();
+        child.wait(0.17s);
+    }
+}
+
+TEST(HandDoctorPages, TheTweezersAndTheNeedleKeepTheirSizeWhenTheyLeaveTheTray) {
+    Player child{atDoctor()};
+    const float onTray = drawnBox(child.find("niezi1.png"), child).height;
+    touchWith(child, "niezi1.png", injuries(child, "ci.png").front());
+    // The shake prompt stands over the middle of the screen.
+    Node* prompt = child.wait(0.3s).find("tip1.png")->parent();
+    prompt->setVisible(false);
+    EXPECT_NEAR(drawnBox(child.find("niezi2.png"), child).height, onTray, 0.08f * onTray)
+        << "with its splinter";
+    prompt->setVisible(true);
+    settle(child.shake(0.1s));
+
+    // The needle hangs at a slant, so its size is judged by how it scales its picture.
+    const auto scaleInWindow = [](const Node* node) {
+        return glm::length(node->toWindow({100, 0}) - node->toWindow({0, 0})) / 100;
+    };
+    turnPage(child, kNext);
+    const float standScale = scaleInWindow(child.find("diaopin2.png"));
+    touchWith(child, "diaopin2.png", "zhezhao.png");
+    child.waitFor("clock.png");
+    EXPECT_NEAR(scaleInWindow(child.find("diaopin2.png")), standScale, 0.01f);
+}
+
 TEST(HandDoctorPages, TheLaserAtTheEdgeOfAWideScreenStaysWhereItIs) {
     Player child{atDoctor().on(kTablet)};
     const Point home = child.at("jiguang1.png");

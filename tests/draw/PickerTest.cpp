@@ -26,6 +26,22 @@ TEST_P(Pickers, KeepTheirButtonsInReachAndNothingIsPaintedThroughThem) {
     EXPECT_TRUE(drawingArea(child) == blank);
 }
 
+TEST_P(Pickers, TheirStarsLieOnThePanel) {
+    Player child{doodling().on(GetParam())};
+    const auto expectStarsOnPanel = [&](const char* panel) {
+        for (const char* picture : {"ui_xx1.png", "ui_xx2.png", "ui_xx3.png"}) {
+            Node* star = child.find(picture);
+            EXPECT_GT(shareLyingOn(star->parent()->parent(), star, child), 0.95) << panel << " " << picture;
+        }
+    };
+    for (const Tool tool : {Tool::pen, Tool::stamp}) {
+        expectStarsOnPanel(take(child, tool).findClass("DrawStampsMenu") ? "stamps" : "pens");
+        closePicker(child);
+    }
+    child.scene()->add(build<DrawSaveMenu>());
+    expectStarsOnPanel("save");
+}
+
 TEST(PenPicker, RemembersEachPensColourAndTheChosenCellDoesNothing) {
     Player child{doodling()};
     pick(take(child, Tool::pen), 3);

@@ -125,6 +125,18 @@ TEST(MicroscopeView, TheLensCanBeSteeredInsteadOfTheSkin) {
     EXPECT_THAT(child.at(kLens), IsNear(middle + Point{3, 0}));
 }
 
+TEST_P(Microscope, StandsWholeBelowTheBannerOverEveryFingertip) {
+    Player child{atOverview().on(GetParam())};
+    const float bannerBottom = child.box("ui_ad.png").y;
+    for (int fingertip = 0; fingertip < 5; ++fingertip) {
+        child.tap(child.all("tip.png").at(fingertip)).wait(0.4s);
+        const engine::Rect microscope = child.box("zl_xzl_xwj_1.png");
+        EXPECT_LE(microscope.top(), bannerBottom) << "fingertip " << fingertip;
+        EXPECT_LE(microscope.right(), windowSize().width) << "fingertip " << fingertip;
+        goBack(child.waitFor(kLens));
+    }
+}
+
 TEST(MicroscopeOverview, IgnoresTapsWhileTheMicroscopeTravelsAndIsRestoredAfterwards) {
     Player child{atOverview()};
     const Point home = child.at("zl_xzl_xwj_1.png");

@@ -80,7 +80,7 @@ TEST_P(EveryGame, PauseHoldsItAndLeadsBackToAFreshGameOrToTheChooser) {
 
     child.tap(shellPicture("pause1.png"));
     const auto numbers = numbersOn(hud);
-    child.wait(120s).tap(shellPicture("x1.png"));
+    child.wait(120s).tap(shellPicture("resume1.png"));
     EXPECT_EQ(numbersOn(hud), numbers);
     child.waitFor(shellPicture("pause1.png"));
     ASSERT_EQ(child.find<MiniGame>(), game.get());

@@ -59,8 +59,17 @@ TEST(ChooserClose, AndAPickInTheSameFrameDoNotBothHappen) {
 TEST(Pause, TwoTapsInOneFrameQuitOnce) {
     Player child{playing(kOddPicture)};
     const Point quit = child.tap(shellPicture("pause1.png")).center(shellPicture("quit1.png"));
-    child.tap(shellPicture("x1.png")).down(quit).up(quit).tap(quit).wait(1s);
+    child.tap(shellPicture("resume1.png")).down(quit).up(quit).tap(quit).wait(1s);
     EXPECT_TRUE(child.findClass("MiniGameMainPage"));
+}
+
+TEST(Pause, PlayTakesHerBackIntoTheGameAndNoCrossIsShown) {
+    Player child{playing(kOddPicture)};
+    child.tap(shellPicture("pause1.png"));
+    EXPECT_FALSE(child.sees(shellPicture("x1.png")));
+    child.tap(shellPicture("resume1.png")).wait(0.6s);
+    EXPECT_FALSE(child.findClass("MiniGamePause"));
+    EXPECT_TRUE(child.sees(shellPicture("pause1.png")));
 }
 
 TEST(Countdown, ItBlocksTheGameAndThePauseButtonForFourSeconds) {

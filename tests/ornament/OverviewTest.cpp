@@ -59,6 +59,13 @@ TEST_P(Ornaments, RingsPreviewAndOnlyTheDroppedOneStays) {
     EXPECT_EQ(child.countSeen(kRing), 1);
 }
 
+TEST_P(Ornaments, TheRingBoxLeavesTheBraceletInSight) {
+    Player child{atLevel(2).on(GetParam())};
+    pickFromGrid(child, "ui_sht1.png", "sl_sht_sht_1.png");
+    pickFromGrid(child, "ui_jzt1.png", "sl_jzt_jzt_2.png");
+    EXPECT_EQ(shareHiddenBy(child.find("tool_zjh.png"), child.find("xzt_sht_sht_1.png"), child), 0);
+}
+
 TEST(OrnamentChoices, TheEmptyCellTakesEveryRingOff) {
     Player child{atLevel(2)};
     const Node* firstToeRing = child.all(LevelRun::kNoRing)[0];

@@ -52,28 +52,6 @@ inline void clip(Player& child) {
     child.drag(child.at(kScissors)).by({-70, 50}).release().wait(0.4s);
 }
 
-/// The share of an area of the window, from 0 to 1, in which two screenshots clearly differ.
-inline double changeIn(Rect area, const Image& before, const Image& after) {
-    int changed = 0;
-    int looked = 0;
-    for (float y = area.y; y < area.top(); ++y) {
-        for (float x = area.x; x < area.right(); ++x, ++looked) {
-            const Rgba a = Player::pixelOf(before, {x, y});
-            const Rgba b = Player::pixelOf(after, {x, y});
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
-        }
-    }
-    return static_cast<double>(changed) / looked;
-}
-
-/// The share of an area that would look different without these layers of dirt.
-inline double shareCoveredBy(const std::vector<RenderTexture*>& layers, Rect area, Player& child) {
-    for (Node* layer : layers) layer->setVisible(false);
-    const Image spotless = child.screenshot();
-    for (Node* layer : layers) layer->setVisible(true);
-    return changeIn(area, spotless, child.screenshot());
-}
-
 /// Mud or foam on the fur.
 inline double dirtIn(Rect area, Player& child) {
     return shareCoveredBy({GameSharedService::getGameInstance()->petDirtTexture}, area, child);

@@ -78,6 +78,18 @@ TEST_P(PetTools, TheShowerLeavesFiveDropsForTheTowel) {
     }
 }
 
+TEST_P(PetTools, TheShowerHidesNoClawAtHomeOrWhereItComesToRest) {
+    Player child{atStep(2).on(GetParam())};
+    const auto expectClawsInSight = [&](const char* where) {
+        for (ToeSprite* claw : child.all<ToeSprite>())
+            EXPECT_EQ(shareHiddenBy(child.find(kShower), claw, child), 0)
+                << where << ", claw at " << claw->x();
+    };
+    expectClawsInSight("home");
+    child.drag(kShower).by({-120, -60}).release().wait(0.5s);
+    expectClawsInSight("at rest");
+}
+
 TEST_P(PetTools, BrushAndSprayEachClearTheirOwnLayerOfTheClawUnderTheirTip) {
     for (auto [petKind, toes] : {std::pair{0, 4}, std::pair{2, 5}}) {
         Player child{atStep(3, petKind).on(GetParam())};

@@ -28,6 +28,17 @@ Visit onEmptyStage();
 /// around for one name, for the rest of the test.
 void expectMissing(std::string name);
 
+/// The share of an area of the window, from 0 to 1, in which two screenshots clearly differ.
+double changeIn(engine::Rect area, const engine::Image& before, const engine::Image& after);
+/// The share of an area that would look different without these nodes.
+double shareCoveredBy(const std::vector<engine::Node*>& covers, engine::Rect area, Player& child);
+/// The share of what the subject shows of itself that the cover hides: 0 when nothing of it is hidden.
+double shareHiddenBy(engine::Node* cover, engine::Node* subject, Player& child);
+/// The share of what the node shows of itself under which the ground is drawn: 1 when it lies wholly on it.
+double shareLyingOn(engine::Node* ground, engine::Node* node, Player& child);
+/// Around what the node shows of itself in the window, to a point.
+engine::Rect drawnBox(engine::Node* node, Player& child);
+
 /// The design's own 2:3, a tall phone and a tablet: windows of 320 by 480, 693.33 and 426.67 points.
 inline constexpr ScreenSize kPhone{640, 960};
 inline constexpr ScreenSize kTallPhone{720, 1560};

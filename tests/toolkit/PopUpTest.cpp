@@ -1,4 +1,5 @@
 #include "Classes/toolkit/ui/Layout.h"
+#include "Classes/toolkit/ui/QBAddShortcutLayer.h"
 #include "Classes/toolkit/ui/QBScrollView.h"
 #include "tests/support/Play.h"
 
@@ -83,6 +84,24 @@ TEST_P(PopUps, DraggingALongGridNeverPicksButTheNextTapDoes) {
         child.tap(cells[16]);
         EXPECT_THAT(std::exchange(picks, {}), ElementsAre(16));
     }
+}
+
+TEST_P(PopUps, TheChoosersCancelAndTheShortcutDialogsCloseLookPressedUnderAFinger) {
+    const auto expectPressedLook = [&](const char* button) {
+        const Point middle = child.center(button);
+        const Image up = child.screenshot();
+        child.down(middle).wait(0.1s);
+        EXPECT_GT(changeIn(child.box(button), up, child.screenshot()), 0.2) << button;
+        child.cancel(middle);
+    };
+    openChooser(5);
+    expectPressedLook("ui_cancel.png");
+    EXPECT_EQ(cancels, 0);
+
+    child.scene()->add(QBAddShortcutLayer::create(), 100);
+    child.wait(0.3s);
+    expectPressedLook("shortcut/ui_gb.png");
+    EXPECT_TRUE(child.find<QBAddShortcutLayer>());
 }
 
 TEST_P(PopUps, ClosingTakesTheChooserItselfAndOnlyOnce) {

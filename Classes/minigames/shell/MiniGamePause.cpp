@@ -19,7 +19,7 @@ bool MiniGamePause::init() {
     Sprite* plate = shell::addOnPanel(bar, "dbar.png", 0.5f, 0);
     plate->setY(0.9f * plate->height());
     shell::addOnPanel(plate, "pause.png", 0.5f, 0.5f);
-    shell::addBarItem(bar, "x1.png", "x2.png", 0.85f, {this, &MiniGamePause::closePause});
+    shell::addBarItem(bar, "resume1.png", "resume2.png", 0.85f, {this, &MiniGamePause::closePause});
 
     // The page is not fitted: it spans the window, whose middle is where a modal panel belongs.
     Sprite* panel = shell::addPicture(this, "pbar.png", windowSize().center(), 5);

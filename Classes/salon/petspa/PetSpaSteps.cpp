@@ -9,7 +9,7 @@ const std::array<MRB_AniSpaScene::ToolKind, 6> MRB_AniSpaScene::kTools{{
     {&MRB_AniSpaScene::soapTool, kWashing, "spa_tool_fz.png", "tsb_dws_2.png",
      {0.21f, 0.36f},    0.8f, {0.1f, 0.1f},  {-1.1f, 0.1f},  {-1.1f, 0.1f}},
     {&MRB_AniSpaScene::showerTool, kWashing, "spa_tool_pt.png", "tsb_dws_3.png",
-     {0.012f, 0.94f},   1.0f, {0.8f, 0.55f}, {2.75f, 0.5f},  {2.75f, 0.5f}},
+     {0.012f, 0.94f},   1.0f, {0.9f, 0.55f},  {2.75f, 0.5f},  {2.75f, 0.5f}},
     {&MRB_AniSpaScene::towelTool, kWashing, "spa_tool_mj.png", "tsb_dws_4.png",
      {0.2f, 0.5f},      0.5f, {0.8f, 0.1f},  {2.8f, 0.1f},   {2.8f, 0.1f}},
     {&MRB_AniSpaScene::clawCleanerTool, kClawCleaning, "spa_tool_nz_1.png", "tsb_dws_5.png",

@@ -5,7 +5,8 @@
 namespace {
 
 // Fractions of the design size.
-constexpr Point kShowerRest{0.75f, 0.5f};
+// A little below its home, and like it clear of the last claw.
+constexpr Point kShowerRest{0.9f, 0.5f};
 constexpr Point kBurrBin{-2.1f, 0.15f};
 constexpr Point kDropsCenter{0.475f, 0.26f};
 constexpr int kDropsReach = 70;

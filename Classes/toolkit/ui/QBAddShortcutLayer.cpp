@@ -21,7 +21,7 @@ bool QBAddShortcutLayer::init() {
     Sprite* panel = addSprite(this, "shortcut/ui_tkt.png", windowSize().center());
     panel->setScale(0);
     panel->run(scaleTo(0.2f, 1));
-    addButton(panel, "shortcut/ui_gb.png", "shortcut/ui_gb.png",
+    addButton(panel, "shortcut/ui_gb.png", "shortcut/ui_gb_2.png",
               {this, &QBAddShortcutLayer::menuCloseCallback})
         ->setPosition(panel->size().center() + Point{236, 268} * sizeScale);
     addButton(panel, "shortcut/ui_btn_1.png", "shortcut/ui_btn_2.png",

@@ -46,7 +46,7 @@ void QBScrollView::addHeader() {
     container()->add(Sprite::create("ui_choose.png"))->setPosition(bar->position());
 
     MenuItem* cancel =
-        MenuItem::create("ui_cancel.png", "ui_cancel.png", {this, &QBScrollView::removeScrollView});
+        MenuItem::create("ui_cancel.png", "ui_cancel_2.png", {this, &QBScrollView::removeScrollView});
     container()
         ->add(QBMenu::createWithArray({cancel}))
         ->setPosition({kDesignSize.width - cancel->width(), bar->y()});

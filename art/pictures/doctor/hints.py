@@ -13,6 +13,13 @@ def arrow(material):
     return join(path(rounded(corners, 8), material), shine("M-22-8L-2-33"))
 
 
+def side_arrow(material):
+    """A slimmer arrow in the right half of its picture. Turned to point right, as by the X-ray machine, it
+    runs below the line through the picture's middle, and so beneath the button just above that line."""
+    corners = [(22, -48), (46, 0), (32, 0), (32, 42), (12, 42), (12, 0), (-2, 0)]
+    return join(path(rounded(corners, 7), material), shine("M6-8L20-32"))
+
+
 def help_card(tool, trouble, ground):
     """A tool, an arrow, and what it is good for on a disc of `ground`."""
     disc = circle(62, 6, 46, ground, stroke_width=3)
@@ -92,7 +99,7 @@ HELP_CARDS = (
 
 for index, card in enumerate(HELP_CARDS):
     picture(f"help_{index}.png", CARD_SIZE, help_card(*card), centred=True)
-picture("jiantou.png", (92, 104), edged(arrow(PINK)), centred=True)
+picture("jiantou.png", (92, 104), edged(side_arrow(PINK)), centred=True)
 picture("tip.png", (104, 104), marker(), centred=True)
 picture("tip_penwu.png", (92, 104), at(0, 0, edged(arrow(PINK)), rotate=180), centred=True)
 picture("clock.png", (154, 154), clock(), centred=True)

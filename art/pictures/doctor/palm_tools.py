@@ -76,7 +76,20 @@ picture("diguan3.png", (32, 40), drop(MEDICINE), centred=True)
 tool("chuangketie.png", (100, 152), band_aid())
 tool("cuozi.png", (92, 192), nail_file())
 tool("niezi1.png", (100, 220), tweezers())
+
+
+# Where the game holds the tweezers, as a share of the picture's height from its foot.
+TWEEZERS_ANCHOR = 0.871
+
+
+def in_hand(name, *art):
+    """The tray shows its tools at four fifths and the game shows these at full size, so they are drawn at four
+    fifths around the anchor: the tweezers keep their size when they leave the tray."""
+    grip = (50, 220 * (1 - TWEEZERS_ANCHOR))
+    picture(name, (100, 220), at(*grip, at(-50, -grip[1], at(50, 0, drop_shadow(art, dy=3, blur=2))), scale=0.8))
+
+
 # Pinched shut, in two layers: what they hold goes between the arms.
-tool("niezi2.png", (100, 220), tweezer_arm(2), tweezer_grip())
-tool("niezi3.png", (100, 220), at(0, 0, tweezer_arm(2), flip=True))
+in_hand("niezi2.png", tweezer_arm(2), tweezer_grip())
+in_hand("niezi3.png", at(0, 0, tweezer_arm(2), flip=True))
 tool("shigao.png", (96, 132), cast())

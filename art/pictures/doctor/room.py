@@ -57,17 +57,9 @@ def bunting():
     return join(line("M0 62Q160 130 320 62Q480 130 640 62", WALL.outline, 3), flags)
 
 
-def desk_mat():
-    """Small enough to vanish under the tray."""
-    stickers = (("heart", -150, -12), ("bear", -75, 6), ("rainbow", 0, 0), ("bunny", 75, -6),
-                ("star", 150, 12))
-    return at(320, 100, rect(-210, -42, 420, 86, MINT.pale(0.35), 26, stroke_width=3),
-              rect(-201, -33, 402, 68, "none", 19, stroke=WHITE, stroke_width=2.5, stroke_dasharray="8 8"),
-              (at(x, 0, sticker(motif(name, 48), edge=4), rotate=tilt) for name, x, tilt in stickers))
-
-
 def desk():
-    """Its ends are finished, because a wide screen shows them."""
+    """Its ends are finished, because a wide screen shows them. Its top is bare wood: the patients' displays
+    and the microscope show it, and nothing on it may look as if it could be picked."""
     wood = Material("#FFF1D6", "#FFE0B0", "#F5C182", "#C48E52")
     grain = "M40 34H210M300 26H420M470 52H600M90 78H300M380 92H540M30 122H150M230 134H450"
     return join(rect(8, 150, 624, 80, PINK.pale(0.15), 8),
@@ -75,7 +67,7 @@ def desk():
                 line("M320 170V220", PINK.shade, 3),
                 rect(2, 20, 636, 156, wood.shade, 16, stroke=wood.outline),
                 rect(2, 2, 636, 156, linear(wood.light, wood.base), 16, stroke=wood.outline),
-                line(grain, wood.shade, 3, opacity=0.45), shine("M22 11H260", 5), desk_mat())
+                line(grain, wood.shade, 3, opacity=0.45), shine("M22 11H260", 5))
 
 
 def tray():

@@ -77,12 +77,17 @@ def paint_spots():
 
 picture(f"{FOLDER}/ui/draw_uibg3.png", (WIDTH, 800), board(62, 52, 730, 71), width_gauge())
 picture(f"{FOLDER}/ui/draw_uibg2.png", (WIDTH, 740), board(62, 34, 672, 47))
-picture(f"{FOLDER}/ui/draw_uibg1.png", (WIDTH, 660), board(62, 52, 620, 71, paper=LILAC.shade))
+# Its stars stand as high as the stamp panel's, so its ribbon does too.
+picture(f"{FOLDER}/ui/draw_uibg1.png", (WIDTH, 660), board(62, 34, 620, 47, paper=LILAC.shade))
 
 frame(COMMON, "draw_gbbtn.png", (88, 88), round_button("close", CHERRY, size=88), centred=True)
-for index, (side, material, turn) in enumerate(((40, GOLD, -14), (26, MINT, 8), (34, SKY, 16)), 1):
-    frame(COMMON, f"ui_xx{index}.png", (side, side),
-          at(0, 1, star(material), scale=side / 112, rotate=turn, outline=2.5), centred=True)
+# The row places the first star a little and the second well above the panel's ribbon, the second also over
+# the title's middle. So each is drawn away from the middle of a larger frame: the second by the first, at the
+# ribbon's left end, where even a long title leaves room.
+STARS = ((40, GOLD, -14, (0, 24)), (26, MINT, 8, (-192, 54)), (34, SKY, 16, (0, 0)))
+for index, (side, material, turn, (dx, dy)) in enumerate(STARS, 1):
+    frame(COMMON, f"ui_xx{index}.png", (side + 2 * abs(dx), side + 2 * dy),
+          at(dx, 1 + dy, star(material), scale=side / 112, rotate=turn, outline=2.5), centred=True)
 
 frame(DRAW, "draw_tan.png", (72, 72),
       round_button(at(0, 2, path(HEART_SHAPE, WHITE), scale=0.5), PINK, size=72), centred=True)

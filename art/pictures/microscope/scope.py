@@ -15,22 +15,24 @@ HOLE = (380, 1023)
 
 
 def microscope():
-    """Its light comes out at 93,260."""
+    """Its light comes out at 93,88. Squat, since it stands over the highest fingertip below the banner, and
+    empty to the left of its stage, which lies off the screen over the thumb."""
     def objective(tilt, band):
-        return at(93, 176, rect(-11, 14, 22, 50, STEEL, 5), rect(-13, 40, 26, 10, band, 3, stroke_width=3),
-                  rotate=tilt)
+        return at(93, 64, rect(-8, 4, 16, 20, STEEL, 5, stroke_width=3),
+                  rect(-10, 13, 20, 7, band, 3, stroke_width=2.5), rotate=tilt)
 
-    return join(shadow(100, 270, 88, 10), tube("M112 104C178 100 182 200 158 254", LILAC, 22),
-                shine("M134 102Q160 114 166 150"),
-                cut_out(ellipse(93, 257, 30, 7), rect(22, 244, 162, 30, LILAC, 15)),
-                ellipse(93, 257, 30, 7, SKY.light, stroke=LILAC.outline, stroke_width=3, fill_opacity=0.5),
-                objective(42, LIME), objective(-38, SKY), objective(0, CHERRY),
-                at(93, 176, rect(-14, -158, 28, 44, STEEL, 4), rect(-22, -170, 44, 22, LILAC, 8),
-                   rect(-30, -122, 60, 116, PINK, 14), shine("M-20-106V-72", 5),
-                   at(0, -52, tiny_face(), scale=0.62),
-                   rotate=-12),
-                path("M53 186C53 150 133 150 133 186Q93 206 53 186Z", GOLD), gloss(80, 170, 14, 6, -12),
-                circle(166, 176, 18, GOLD), circle(166, 176, 7, GOLD.shade))
+    return join(shadow(118, 100, 62, 6), tube("M130 44C172 38 182 66 168 88", LILAC, 15),
+                shine("M140 42Q160 46 166 60", 3),
+                cut_out(ellipse(93, 89, 24, 5), rect(58, 80, 126, 20, LILAC, 10)),
+                ellipse(93, 89, 24, 5, SKY.light, stroke=LILAC.outline, stroke_width=3, fill_opacity=0.5),
+                objective(34, LIME), objective(-30, SKY), objective(0, CHERRY),
+                at(102, 44, rect(10, -36, 18, 22, STEEL, 4, stroke_width=3),
+                   rect(4, -42, 30, 12, LILAC, 6, stroke_width=3),
+                   rect(-32, -20, 66, 42, PINK, 16), shine("M-22-10V6", 4),
+                   at(0, 0, tiny_face(), scale=0.5), rotate=-10),
+                path("M70 66C70 50 116 50 116 66Q93 76 70 66Z", GOLD, stroke_width=3),
+                gloss(84, 60, 8, 4, -10),
+                circle(160, 62, 11, GOLD, stroke_width=3), circle(160, 62, 4, GOLD.shade, stroke="none"))
 
 
 def skin():
@@ -82,7 +84,7 @@ def joystick_base():
                 pointers)
 
 
-picture("zl_xzl_xwj_1.png", (192, 280), microscope())
+picture("zl_xzl_xwj_1.png", (192, 108), microscope())
 picture("zl_xzl_xwj_2.png", (120, 124),
         path("M44 0H76L116 96Q60 132 4 96Z", linear((0, GOLD.light, 0.95), (1, GOLD.base, 0.35))),
         glow(60, 84, 46, 32))

@@ -48,12 +48,13 @@ def no_ring():
 
 
 def ring_box():
-    """The game keeps the lower 150 pixels below the screen and lays the ring at 100,130."""
-    return join(rect(14, 6, 172, 96, CHERRY, 30), rect(28, 19, 144, 72, PINK.pale(0.5), 20, stroke_width=3),
-                at(100, 50, heart(GOLD), scale=0.36, outline=2.5), sparkles((54, 46, 0.5), (148, 56, 0.4)),
-                rect(6, 84, 188, 270, CHERRY, 30), rect(20, 94, 160, 78, LILAC.pale(0.3), 24, stroke_width=3),
-                line("M46 132H154", LILAC.outline, 7, opacity=0.6), line("M9 184H191", GOLD.outline, 14),
-                line("M9 184H191", GOLD.base, 8), rect(84, 173, 32, 28, GOLD, 9, stroke_width=3))
+    """The game keeps the lower 150 pixels below the screen and lays the ring at 100,130. Its lid lies open
+    behind it, so that nothing stands up beside the ring: a bracelet runs close above its right half."""
+    return join(rect(6, 98, 188, 256, CHERRY, 30), shine("M24 112Q40 103 72 103", 5),
+                rect(20, 108, 160, 66, LILAC.pale(0.3), 24, stroke_width=3),
+                line("M46 134H154", LILAC.outline, 7, opacity=0.6), sparkles((36, 122, 0.45), (166, 126, 0.4)),
+                line("M9 196H191", GOLD.outline, 14), line("M9 196H191", GOLD.base, 8),
+                rect(84, 185, 32, 28, GOLD, 9, stroke_width=3), at(100, 250, heart(GOLD), scale=0.36, outline=2.5))
 
 
 picture("xzt_jzt_jzt_0.png", RING_SIZE)

@@ -58,7 +58,8 @@ tool("spa_tool_nzzk.png", (170, 200), (0.325, 0.96), tongs(), rotate=-20, scale=
 tool("spa_tool_nzzkc.png", (170, 200), (0.325, 0.96), [at(-6, 28, burr(), scale=0.75), tongs(closed=True)],
      rotate=-20, scale=0.96)
 tool("spa_tool_fz.png", (170, 150), (0.48, 0.48), soap(), scale=1.25)
-tool("spa_tool_pt.png", (130, 210), (0.35, 0.78), shower(), scale=0.88, rotate=60)
+# It hangs by the right edge, clear of the last claw, with its holes by the tip and the handle straight down.
+tool("spa_tool_pt.png", (130, 210), (0.235, 0.84), shower(), scale=0.5, rotate=84)
 tool("spa_tool_mj.png", (310, 260), (0.5, 0.52), folded_towel(), scale=2.1)
 tool("spa_tool_nz_1.png", (170, 260), (0.3143, 0.88), claw_brush(), rotate=-12)
 tool("spa_tool_yp.png", (144, 236), (0.32, 0.96), spray_bottle())

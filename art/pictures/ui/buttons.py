@@ -10,8 +10,8 @@ BUTTONS = (
     ("ui_rws_1.png", "ui_rws_2.png", "tick", LIME, 96),
     ("ui_gift.png", "ui_gift_1.png", "gift", PINK, 96),
     ("x1.png", "x2.png", "close", CHERRY, 88),
-    ("ui_cancel.png", None, "close", CHERRY, 88),
-    ("shortcut/ui_gb.png", None, "close", CHERRY, 88),
+    ("ui_cancel.png", "ui_cancel_2.png", "close", CHERRY, 88),
+    ("shortcut/ui_gb.png", "shortcut/ui_gb_2.png", "close", CHERRY, 88),
     # Title and map
     ("ui_start_1.png", "ui_start_2.png", "play", LIME, 200),
     ("pt_play4.png", "pt_play5.png", "pad", SKY, 144),

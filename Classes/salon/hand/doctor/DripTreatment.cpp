@@ -20,6 +20,8 @@ void MRB_HandOperateScene::insertNeedle() {
         addSprite(hand.backSprite, "diaopin2.png", placeIn(hand.backSprite, drip), 1, drip->anchor());
     needleSprite->setTag(drip->tag());
     needleSprite->setRotation(drip->rotation());
+    // It is the stand's own needle, and as large as on the tray.
+    needleSprite->setScale(drip->scale());
     drip->setVisible(false);
     drip->setRotation(0);
     drip->setPosition(toolHomes[kDrip]);

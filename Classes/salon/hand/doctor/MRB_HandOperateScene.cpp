@@ -95,6 +95,7 @@ void MRB_HandOperateScene::topMenuCallBack(MenuItem* sender) {
 void MRB_HandOperateScene::turnPage() {
     prevItem->setVisible(false);
     nextItem->setVisible(false);
+    showPages(true);
     toolLayer->run(
         sequence(moveTo(0.3f, trayPlace()), call(this, &MRB_HandOperateScene::toolLayerMoveCallBack)));
 
@@ -117,6 +118,7 @@ void MRB_HandOperateScene::myHandCallback() {
 }
 
 void MRB_HandOperateScene::toolLayerMoveCallBack() {
+    showPages(false);
     showButtons();
     unlockTools();
 }

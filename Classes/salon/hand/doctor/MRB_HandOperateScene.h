@@ -67,6 +67,7 @@ private:
     Point trayPlace() const;
     void lockTools(const KWTouchableSprite* except = nullptr);
     void unlockTools();
+    void showPages(bool both);
 
     // ToolDrag.cpp: what all tools do from the grab to their return.
     void keepInRange(KWTouchableSprite* tool);
@@ -137,6 +138,7 @@ private:
     Page page = kPalmPage;
 
     Layer* toolLayer = nullptr;
+    std::array<Sprite*, 2> trays{};
     std::vector<KWTouchableSprite*> tools;
     std::vector<Point> toolHomes;
     bool busy = false;

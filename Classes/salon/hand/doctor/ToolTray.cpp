@@ -58,10 +58,13 @@ void MRB_HandOperateScene::initToolBar() {
     toolLayer->setSize({3 * kDesignSize.width, 1.3f * kDesignSize.height});
     toolLayer->setPosition(trayPlace());
 
+    // A wide window shows more than a page of the shrunk layer. Each tray, centred on its page, then reaches
+    // as far past the near edge of the window as past the far one.
     const Size tray = pictureSize("panzi.png");
-    for (const float pageMiddle : {0.5f, 1.5f}) {
-        addSprite(toolLayer, "panzi.png", {pageMiddle * kDesignSize.width, tray.height / 2})
-            ->setScaleX(windowSize().width / tray.width);
+    const float shown = windowSize().width / deskLayer->scaleX();
+    for (const int side : {kPalmPage, kBackPage}) {
+        trays[side] = addSprite(toolLayer, "panzi.png", {(side + 0.5f) * kDesignSize.width, tray.height / 2});
+        trays[side]->setScaleX((2 * shown - kDesignSize.width) / tray.width);
     }
     layOutTools(tray);
     addXrayMachine();
@@ -72,6 +75,7 @@ void MRB_HandOperateScene::initToolBar() {
     }
     addToolHints(tray.height);
     unlockTools();
+    showPages(false);
 }
 
 Point MRB_HandOperateScene::trayPlace() const {
@@ -125,7 +129,16 @@ void MRB_HandOperateScene::lockTools(const KWTouchableSprite* except) {
     }
 }
 
-// A wide screen shows the edge of the other page, whose tools would work on the hidden side of the hand.
+// A wide window shows the edge of the page that is away, whose tools would work on the hidden side of the
+// hand: it is shown only while it slides.
+void MRB_HandOperateScene::showPages(bool both) {
+    for (const int side : {kPalmPage, kBackPage}) trays[side]->setVisible(both || side == page);
+    for (KWTouchableSprite* tool : tools) {
+        const Tool kind = kindOf(tool);
+        if (kind != kXray) tool->setVisible(both || page == (kind < kLaser ? kPalmPage : kBackPage));
+    }
+}
+
 void MRB_HandOperateScene::unlockTools() {
     for (KWTouchableSprite* tool : tools) {
         const Tool kind = kindOf(tool);

@@ -20,6 +20,8 @@ picture(COMMON + "gamebar1.png", (640, 120),
         drop_shadow(at(320, 48, plaque(632, 62, LILAC))),
         rect(18, 28, 604, 44, LILAC.outline, 22, opacity=0.55))
 knob(("pause1.png", "pause2.png"), "pause", PINK, size=96)
+# The pause screen's way back into the game. It plays on, so it shows play: a cross would say "leave".
+knob(("resume1.png", "resume2.png"), "play", LIME)
 common("clock.png", (84, 80), at(2, 0, game_clock()))
 common("sc.png", (80, 80), at(0, -5, star(), at(0, 2, tiny_face(), scale=0.55), scale=0.68, outline=3.5))
 digit_set("time_", (30, 42), GOLD)
