@@ -13,6 +13,7 @@
 #include "Classes/salon/flow/MRB_MiniGameTipLayer.h"
 #include "Classes/salon/ornament/closeup/CloseUpStyle.h"
 #include "Classes/toolkit/ui/QBPopLayer.h"
+#include "Classes/toolkit/ui/QBUtilities.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/Play.h"
 #include "tests/support/Screens.h"
@@ -271,11 +272,15 @@ struct Thing {
     Mask mask;
 };
 
+/// A node as large as half the screen is a surface, not a button. Half of the
+/// designed screen at the layers' scale, not of the window, so that a node is one
+/// or the other on every shape alike.
 bool isButtonOrTool(const Node& node) {
     if (dynamic_cast<const Layer*>(&node) || dynamic_cast<const Menu*>(&node)) return false;
     if (!host::takesTouch(&node) || !host::isSeen(&node)) return false;
     const Size box = node.boxInWindow().size();
-    return box.width * box.height < 0.5f * windowSize().width * windowSize().height;
+    const float scale = QBUtilities::calculateFitScaleTimes(kDesignSize);
+    return box.width * box.height < 0.5f * kDesignSize.width * kDesignSize.height * scale * scale;
 }
 
 /// Buttons and tools that would take a touch now. Layers that take every touch
