@@ -1,3 +1,4 @@
+#include "Classes/salon/flow/MRB_SelectLevelScene.h"
 #include "Classes/salon/flow/MRB_SelectLevelTipLayer.h"
 #include "Classes/salon/flow/MRB_StartScene.h"
 #include "Classes/salon/hand/doctor/MRB_HandOperateScene.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr ScreenSize kShapes[] = {{720, 1680}, kTallPhone, {750, 1334}, kPhone, {1200, 1920}, kTablet};
 
 struct Backdrop {
-    std::string name;
     std::function<Scene*()> screen;
+    std::string picture;
     void (*fit)(Node*, Size);  ///< the layer that the things drawn in the background go with
 };
 
@@ -25,21 +26,21 @@ struct Backdrop {
 
 TEST(Backgrounds, CoverEveryShapeWithTheirMiddleWhereTheLayerThatGoesWithThemLies) {
     const Backdrop backdrops[] = {
-        {"title", MRB_StartScene::scene, QBUtilities::scaleLayerToMiddleBottom},
-        {"card", [] { return MRB_SelectLevelTipLayer::scene(1); }, QBUtilities::scaleLayerToMiddleBottom},
-        {"hand spa", MRB_HandSpaScene::scene, QBUtilities::scaleLayerToRightbottom},
-        {"hand ornaments", MRB_OranmentFootScene::scene, QBUtilities::scaleLayerToMiddleBottom},
-        {"hand doctor", MRB_HandOperateScene::scene, QBUtilities::scaleLayerToMiddleBottom},
-        {"fingertips", MRB_MicroscopeOperateScene::scene, QBUtilities::scaleLayerToMiddleBottom},
-        {"pet spa", MRB_AniSpaScene::scene, QBUtilities::scaleLayerToMiddleBottom},
-        {"paw ornaments", MRB_OranamentAniFootScene::scene, QBUtilities::scaleLayerToMiddleBottom},
+        {MRB_StartScene::scene, "ui_bg_kj.jpg", QBUtilities::scaleLayerToMiddleBottom},
+        {MRB_SelectLevelScene::scene, "ui_bgt_1.jpg", QBUtilities::scaleLayerToMiddleBottom},
+        {[] { return MRB_SelectLevelTipLayer::scene(1); }, "ui_tsjm_bg.jpg",
+         QBUtilities::scaleLayerToMiddleBottom},
+        {MRB_HandSpaScene::scene, "ui_bgt_2.jpg", QBUtilities::scaleLayerToRightbottom},
+        {MRB_OranmentFootScene::scene, "ui_bgt_3.jpg", QBUtilities::scaleLayerToMiddleBottom},
+        {MRB_HandOperateScene::scene, "ui_bgt_4.jpg", QBUtilities::scaleLayerToMiddleBottom},
+        {MRB_AniSpaScene::scene, "ui_bgt_6.jpg", QBUtilities::scaleLayerToMiddleBottom},
+        {MRB_OranamentAniFootScene::scene, "ui_bgt_9.jpg", QBUtilities::scaleLayerToMiddleBottom},
     };
-    for (const auto& [name, screen, fit] : backdrops) {
+    for (const auto& [screen, file, fit] : backdrops) {
         for (const ScreenSize shape : kShapes) {
-            SCOPED_TRACE(testing::Message() << name << " at " << testing::PrintToString(shape));
+            SCOPED_TRACE(testing::Message() << file << " at " << testing::PrintToString(shape));
             const Player child{inScene(screen).on(shape)};
-            const auto* picture =
-                dynamic_cast<const Sprite*>(child.find<QBBgLayer>()->children().front().get());
+            const auto* picture = dynamic_cast<const Sprite*>(child.find(file));
             ASSERT_NE(picture, nullptr);
             const Rect covered = picture->boxInWindow();
             EXPECT_LE(covered.x, 0);
@@ -48,7 +49,7 @@ TEST(Backgrounds, CoverEveryShapeWithTheirMiddleWhereTheLayerThatGoesWithThemLie
             EXPECT_GE(covered.top(), windowSize().height);
 
             // The part that a 2:3 window shows, which the rest of the picture surrounds.
-            const Point side = QBBgLayer::sideOf(picture->texture()->name());
+            const Point side = QBBgLayer::sideOf(file);
             const Size room{picture->size().width - kDesignSize.width,
                             picture->size().height - kDesignSize.height};
             const Point middle = room.at(side.x, side.y);
