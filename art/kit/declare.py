@@ -36,15 +36,17 @@ def picture(name, size, *art, centred=False):
     CATALOGUE.add_picture(_drawing(name, size, art, centred))
 
 
-def bleed(side=FLOOR):
-    """x, y, width and height of a BACKDROP canvas, where 0,0 is the top left of its SCREEN part."""
-    return (-side[0] * (BACKDROP[0] - SCREEN[0]), -(1 - side[1]) * (BACKDROP[1] - SCREEN[1]), *BACKDROP)
+def bleed(side=FLOOR, centred=False):
+    """x, y, width and height of a BACKDROP canvas, where 0,0 is the top left of its SCREEN part, or its middle."""
+    left = -side[0] * (BACKDROP[0] - SCREEN[0]) - (SCREEN[0] / 2 if centred else 0)
+    top = -(1 - side[1]) * (BACKDROP[1] - SCREEN[1]) - (SCREEN[1] / 2 if centred else 0)
+    return (left, top, *BACKDROP)
 
 
-def backdrop(name, *art, side=FLOOR):
+def backdrop(name, *art, side=FLOOR, centred=False):
     """A full-window background: `art` is drawn as on a SCREEN picture, and reaches out over bleed(side),
     the room that other window shapes show around what a 2:3 window shows."""
-    left, top, _, _ = bleed(side)
+    left, top, _, _ = bleed(side, centred)
     picture(name, BACKDROP, at(-left, -top, *art))
 
 

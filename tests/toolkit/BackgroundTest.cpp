@@ -1,3 +1,6 @@
+#include "Classes/minigames/shell/GameList.h"
+#include "Classes/minigames/shell/MiniGameMainPage.h"
+#include "Classes/minigames/shell/MiniGameReminder.h"
 #include "Classes/salon/flow/MRB_SelectLevelScene.h"
 #include "Classes/salon/flow/MRB_SelectLevelTipLayer.h"
 #include "Classes/salon/flow/MRB_StartScene.h"
@@ -35,6 +38,15 @@ TEST(Backgrounds, CoverEveryShapeWithTheirMiddleWhereTheLayerThatGoesWithThemLie
         {MRB_HandOperateScene::scene, "ui_bgt_4.jpg", QBUtilities::scaleLayerToMiddleBottom},
         {MRB_AniSpaScene::scene, "ui_bgt_6.jpg", QBUtilities::scaleLayerToMiddleBottom},
         {MRB_OranamentAniFootScene::scene, "ui_bgt_9.jpg", QBUtilities::scaleLayerToMiddleBottom},
+        {[] { return MiniGameMainPage::scene(4, false); }, "MiniGames/UICommon/bg.png",
+         QBUtilities::scaleLayerToMiddleBottom},
+        {[] { return MiniGameReminder::scene(1); }, "MiniGames/UICommon/tsbg.png",
+         QBUtilities::scaleLayerToMiddleTop},
+        {[] { return sceneOfGame(1); }, "MiniGames/UICommon/gamebg.png",
+         QBUtilities::scaleLayerToMiddleBottom},
+        {[] { return sceneOfGame(6); }, "MiniGames/BirdFly/beijing.png",
+         QBUtilities::scaleLayerToMiddleBottom},
+        {[] { return sceneOfGame(8); }, "MiniGames/BreakOut/bj.png", QBUtilities::scaleLayerToMiddleBottom},
     };
     for (const auto& [screen, file, fit] : backdrops) {
         for (const ScreenSize shape : kShapes) {

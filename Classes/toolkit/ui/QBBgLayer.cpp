@@ -14,6 +14,7 @@ struct Backdrop {
 constexpr Point kFloor{0.5f, 0};
 constexpr std::array kBackdrops{
     Backdrop{"ui_bgt_2.jpg", {1, 0}},
+    Backdrop{"UICommon/tsbg.png", {0.5f, 1}},
 };
 
 /// A missing picture covers nothing, and is placed as if it had the design's size.
