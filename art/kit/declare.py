@@ -11,8 +11,10 @@ from .svg import at, document
 
 SCREEN = (640, 960)
 # A full-window background is larger than SCREEN: the game scales it as it scales the screen's layers, so it
-# must cover a window of 9:21 (747 points high) and one of 3:4 (360 points wide at that scale).
-BACKDROP = (720, 1494)
+# must cover a window of 9:21 (747 points high) and one of 3:4 (360 points wide at that scale). The room
+# around SCREEN comes in steps of 16 pixels, so that a JPEG's blocks fall where they fell on a SCREEN picture
+# and a 2:3 window shows the same pixels.
+BACKDROP = (736, 1504)
 # Where the game holds a background's SCREEN part, as fractions of the window: at the middle of the
 # bottom edge, on the floor that the screen's main layer stands on, unless the game's table says otherwise.
 FLOOR = (0.5, 0)

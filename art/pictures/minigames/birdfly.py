@@ -134,7 +134,7 @@ picture(FOLDER + "qianjing.png", (512, 128), at(0, 128, meadow(512)))
 backdrop(FOLDER + "beijing.png",
          rect(*bleed(centred=True), linear("#7FD0FA", SKY.light, "#FFF6E0", box=(-320, -480, *SCREEN))),
          at(150, -130, far_sun()), at(-60, 330, far_rainbow()),
-         path("M-360 480V330H-320Q-220 230-110 320Q0 210 130 320Q230 250 320 320H360V480Z",
+         path("M-380 480V330H-320Q-220 230-110 320Q0 210 130 320Q230 250 320 320H380V480Z",
               mix(MINT.light, SKY.base, 0.25)),
          centred=True)
 

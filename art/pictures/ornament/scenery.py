@@ -19,7 +19,7 @@ def boudoir():
     return join(rect(*bleed(), linear("#BDEFF0", "#E6FBF5", box=(0, 0, *SCREEN))),
                 rect(LEFT, TOP, WIDTH, 500 - TOP, pattern(160, 180, prints)), swags, tassels, frill,
                 rect(LEFT, 488, WIDTH, 472, linear("#FFD3E6", "#FFB5D6")), rect(LEFT, 488, WIDTH, 472, cloth),
-                line("M-40 488H680", PINK.base, 4, opacity=0.6))
+                line("M-60 488H700", PINK.base, 4, opacity=0.6))
 
 
 def cushion():

@@ -23,7 +23,7 @@ def mat():
     return join(group(frill, fill=WHITE, stroke=SKY.pale().outline, stroke_width=3),
                 rect(LEFT - 10, 346, WIDTH + 20, 630, linear("#A9EEDC", "#6FD6C0"), stroke=MINT.pale(0.3).outline),
                 rect(LEFT, 346, WIDTH, 620, loops),
-                line("M-40 366H680", WHITE, 3, stroke_dasharray="10 10", opacity=0.85))
+                line("M-60 366H700", WHITE, 3, stroke_dasharray="10 10", opacity=0.85))
 
 
 def kitten_in_tub():

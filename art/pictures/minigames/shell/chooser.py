@@ -23,8 +23,8 @@ def meadow(bottom=960):
     blossoms = ((70, 925, PINK), (205, 942, GOLD), (450, 938, LILAC), (575, 918, PINK),
                 (120, 1060, GOLD), (380, 1030, PINK), (600, 1120, LILAC), (250, 1250, PINK), (520, 1330, GOLD),
                 (60, 1400, LILAC))
-    return join(path(f"M-40 850H0Q150 790 330 860T640 830H680V{bottom}H-40Z", MINT.pale(0.55), stroke="none"),
-                path(f"M-40 905H0Q200 860 380 905T640 885H680V{bottom}H-40Z", LIME.pale(0.45), stroke="none"),
+    return join(path(f"M-60 850H0Q150 790 330 860T640 830H700V{bottom}H-60Z", MINT.pale(0.55), stroke="none"),
+                path(f"M-60 905H0Q200 860 380 905T640 885H700V{bottom}H-60Z", LIME.pale(0.45), stroke="none"),
                 (at(x, y, flower(petals.pale(), GOLD.pale()), scale=0.42, outline=2)
                  for x, y, petals in blossoms))
 
@@ -94,8 +94,8 @@ def picnic():
     field = linear(LIME.pale(0.55).base, LIME.pale(0.3).base, box=(0, 304, 640, 656))
     return join(rect(*bleed(), linear("#BFE6FF", "#E9F6FF", box=(0, 0, *SCREEN))),
                 (at(x, y, cloud(), scale=scale, opacity=0.85) for x, y, scale in clouds + high_clouds),
-                path("M-40 300H0Q120 240 270 290T640 270H680V400H-40Z", MINT.pale(0.45), stroke="none"),
-                path("M-40 320H0Q180 290 340 318T640 304H680V960H-40Z", field, stroke="none"),
+                path("M-60 300H0Q120 240 270 290T640 270H700V400H-60Z", MINT.pale(0.45), stroke="none"),
+                path("M-60 320H0Q180 290 340 318T640 304H700V960H-60Z", field, stroke="none"),
                 grass,
                 (at(x, y, flower(petals.pale(0.2), GOLD.pale()), scale=0.3, outline=2) for x, y, petals in blossoms
                  if not 40 < x < 600 or y < 340),
