@@ -10,11 +10,15 @@ struct Backdrop {
 };
 
 /// Most screens build their play on a layer at the middle of the bottom edge, and their backgrounds
-/// stand on that floor; these go with a layer elsewhere.
+/// stand on that floor. The spa's towel goes with the hand in the lower right corner; the pet's tub and the
+/// boudoir's curtains, and the rays behind the how-to page, with the buttons and the page at the top.
 constexpr Point kFloor{0.5f, 0};
+constexpr Point kCeiling{0.5f, 1};
 constexpr std::array kBackdrops{
     Backdrop{"ui_bgt_2.jpg", {1, 0}},
-    Backdrop{"UICommon/tsbg.png", {0.5f, 1}},
+    Backdrop{"ui_bgt_6.jpg", kCeiling},
+    Backdrop{"ui_bgt_9.jpg", kCeiling},
+    Backdrop{"UICommon/tsbg.png", kCeiling},
 };
 
 /// A missing picture covers nothing, and is placed as if it had the design's size.

@@ -4,7 +4,10 @@ from kit import *
 from kit.motifs.playthings import paw_print
 
 VELVET = Material("#D9BEFF", "#A97BEE", "#8554D4", "#6039A6")
-LEFT, TOP, WIDTH, HEIGHT = bleed()
+# The curtains hang from the top of the screen; a tall one shows more floor below them.
+SIDE = (0.5, 1)
+LEFT, TOP, WIDTH, HEIGHT = bleed(SIDE)
+BOTTOM = TOP + HEIGHT
 
 
 def boudoir():
@@ -16,9 +19,10 @@ def boudoir():
     tassels = [at(x, 100, heart(GOLD.pale(0.2)), scale=0.26, outline=2.5) for x in range(-128, 769, 128)]
     frill = [circle(x, 486, 22, WHITE, stroke=PINK.light, stroke_width=3) for x in range(-40, 681, 40)]
     cloth = pattern(64, 64, rect(0, 0, 32, 64, WHITE, opacity=0.3), rect(0, 0, 64, 32, WHITE, opacity=0.3))
-    return join(rect(*bleed(), linear("#BDEFF0", "#E6FBF5", box=(0, 0, *SCREEN))),
+    return join(rect(*bleed(SIDE), linear("#BDEFF0", "#E6FBF5", box=(0, 0, *SCREEN))),
                 rect(LEFT, TOP, WIDTH, 500 - TOP, pattern(160, 180, prints)), swags, tassels, frill,
-                rect(LEFT, 488, WIDTH, 472, linear("#FFD3E6", "#FFB5D6")), rect(LEFT, 488, WIDTH, 472, cloth),
+                rect(LEFT, 488, WIDTH, BOTTOM - 488, linear("#FFD3E6", "#FFB5D6", box=(0, 488, 640, 472))),
+                rect(LEFT, 488, WIDTH, BOTTOM - 488, cloth),
                 line("M-60 488H700", PINK.base, 4, opacity=0.6))
 
 
@@ -37,7 +41,7 @@ def cushion():
                 mirrored(at(-272, -300, tassel, rotate=30), at(-272, 256, tassel, rotate=24)))
 
 
-backdrop("ui_bgt_9.jpg", boudoir())
+backdrop("ui_bgt_9.jpg", boudoir(), side=SIDE)
 picture("ui_bgt_7.png", (640, 700), cushion(), centred=True)
 
 particle("jjy_spread.plist", "shape_burst.png",

@@ -1,6 +1,6 @@
 """The pet's bathroom: the kitten watches from a tub of foam, above the mat on which its paw is groomed.
 
-The paw is groomed at the bottom of the screen, so a tall one shows more of the wall above the tub.
+The tub stays at the top of the screen, between the arrows, and a tall screen shows more mat below it.
 """
 
 from kit import *
@@ -8,21 +8,24 @@ from pictures.handspa.backgrounds import bubbles
 
 from .tools import paw_mark
 
-LEFT, TOP, WIDTH, HEIGHT = bleed()
+SIDE = (0.5, 1)
+LEFT, TOP, WIDTH, HEIGHT = bleed(SIDE)
+BOTTOM = TOP + HEIGHT
 
 
 def wall():
     prints = pattern(128, 128, paw_mark(32, 32, 1.1), paw_mark(96, 96, 1.1), patternTransform="rotate(-12)")
-    return join(rect(*bleed(), linear("#DDF4FF", "#B5E2FB", box=(0, 0, *SCREEN))),
-                rect(*bleed(), prints, opacity=0.6))
+    return join(rect(*bleed(SIDE), linear("#DDF4FF", "#B5E2FB", box=(0, 0, *SCREEN))),
+                rect(*bleed(SIDE), prints, opacity=0.6))
 
 
 def mat():
     loops = pattern(16, 14, line("M2 8Q6 2 10 8", WHITE, 1.6, opacity=0.3))
     frill = [circle(x, 346, 22) for x in range(-40, 681, 40)]
     return join(group(frill, fill=WHITE, stroke=SKY.pale().outline, stroke_width=3),
-                rect(LEFT - 10, 346, WIDTH + 20, 630, linear("#A9EEDC", "#6FD6C0"), stroke=MINT.pale(0.3).outline),
-                rect(LEFT, 346, WIDTH, 620, loops),
+                rect(LEFT - 10, 346, WIDTH + 20, BOTTOM - 330, linear("#A9EEDC", "#6FD6C0", box=(-10, 346, 660, 630)),
+                     stroke=MINT.pale(0.3).outline),
+                rect(LEFT, 346, WIDTH, BOTTOM - 346, loops),
                 line("M-60 366H700", WHITE, 3, stroke_dasharray="10 10", opacity=0.85))
 
 
@@ -41,5 +44,6 @@ backdrop("ui_bgt_6.jpg", wall(), mat(), at(320, 238, kitten_in_tub(), scale=0.82
          bubbles((186, 250, 0.9), (160, 292, 0.5), (456, 226, 0.7), (482, 276, 1), (52, 470, 0.9),
                  (84, 420, 0.5), (592, 760, 0.9), (44, 740, 0.7), (520, 420, 0.6), (306, 404, 0.7),
                  (338, 432, 0.4), (134, 424, 0.7),
-                 (300, 120, 0.6), (240, 40, 0.8), (420, -40, 0.5), (360, -160, 1), (100, -260, 0.7),
-                 (540, -300, 0.8), (260, -420, 0.6), (600, 60, 0.5)))
+                 (90, 1010, 0.8), (560, 1060, 0.6), (300, 1150, 1), (120, 1280, 0.6), (610, 1250, 0.9),
+                 (420, 1380, 0.7), (40, 1440, 0.9)),
+         side=SIDE)
