@@ -7,9 +7,17 @@ from pathlib import Path
 from pipeline.catalogue import ART, CATALOGUE, ArtError, Drawing, MadeFile, declaring_module, sources_of
 
 from .palette import rgb
-from .svg import document
+from .svg import at, document
 
 SCREEN = (640, 960)
+# A full-window background is larger than SCREEN: the game scales it as it scales the screen's layers, so it
+# must cover a window of 9:21 (747 points high) and one of 3:4 (360 points wide at that scale). The room
+# around SCREEN comes in steps of 16 pixels, so that a JPEG's blocks fall where they fell on a SCREEN picture
+# and a 2:3 window shows the same pixels.
+BACKDROP = (736, 1504)
+# Where the game holds a background's SCREEN part, as fractions of the window: at the middle of the
+# bottom edge, on the floor that the screen's main layer stands on, unless the game's table says otherwise.
+FLOOR = (0.5, 0)
 
 _PARTICLE_RANGES = ("life", "angle", "speed", "startSize", "endSize", "startSpin", "endSpin",
                     "radialAcceleration", "tangentialAcceleration", "startColor", "endColor",
@@ -28,6 +36,20 @@ def _drawing(name, size, art, centred):
 def picture(name, size, *art, centred=False):
     """A PNG or JPEG file, `size` in art pixels. 0,0 is its top left corner, or its middle when centred."""
     CATALOGUE.add_picture(_drawing(name, size, art, centred))
+
+
+def bleed(side=FLOOR, centred=False):
+    """x, y, width and height of a BACKDROP canvas, where 0,0 is the top left of its SCREEN part, or its middle."""
+    left = -side[0] * (BACKDROP[0] - SCREEN[0]) - (SCREEN[0] / 2 if centred else 0)
+    top = -(1 - side[1]) * (BACKDROP[1] - SCREEN[1]) - (SCREEN[1] / 2 if centred else 0)
+    return (left, top, *BACKDROP)
+
+
+def backdrop(name, *art, side=FLOOR, centred=False):
+    """A full-window background: `art` is drawn as on a SCREEN picture, and reaches out over bleed(side),
+    the room that other window shapes show around what a 2:3 window shows."""
+    left, top, _, _ = bleed(side, centred)
+    picture(name, BACKDROP, at(-left, -top, *art))
 
 
 def frame(sheet, name, size, *art, centred=False):

@@ -62,15 +62,24 @@ def _stops(stops):
         yield element("stop", offset=offset, stop_color=colour, stop_opacity=opacity[0] if opacity else None)
 
 
-def linear(*stops, start=(0, 0), end=(0, 1), absolute=False):
+def _units(absolute, box):
+    """Fractions of the shape; pixels when absolute; or fractions of `box` (x, y, width, height), so that a
+    shape drawn larger than the box is coloured within it as the box itself would be."""
+    if box is None:
+        return {"gradientUnits": "userSpaceOnUse" if absolute else None}
+    x, y, width, height = box
+    return {"gradientUnits": "userSpaceOnUse",
+            "gradientTransform": f"translate({number(x)} {number(y)}) scale({number(width)} {number(height)})"}
+
+
+def linear(*stops, start=(0, 0), end=(0, 1), absolute=False, box=None):
     """Top to bottom by default. Start and end are fractions of the shape, or pixels when absolute."""
     return define("linearGradient", _stops(stops), x1=start[0], y1=start[1], x2=end[0], y2=end[1],
-                  gradientUnits="userSpaceOnUse" if absolute else None)
+                  **_units(absolute, box))
 
 
-def radial(*stops, centre=(0.5, 0.5), radius=0.5, absolute=False):
-    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=radius,
-                  gradientUnits="userSpaceOnUse" if absolute else None)
+def radial(*stops, centre=(0.5, 0.5), radius=0.5, absolute=False, box=None):
+    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=radius, **_units(absolute, box))
 
 
 def lit(material):

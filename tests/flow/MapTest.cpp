@@ -1,5 +1,6 @@
 #include "Classes/minigames/shell/MiniGameSharedService.h"
 #include "Classes/salon/flow/MRB_SelectLevelScene.h"
+#include "Classes/toolkit/ui/Layout.h"
 #include "tests/support/Play.h"
 
 namespace {
@@ -15,8 +16,9 @@ Visit onTheMap(int passed, int keys, int carPlace) {
     return visit;
 }
 
+/// The town keeps its shape, and its places stand where a layer on the bottom edge has them.
 Point onMap(Point pixels) {
-    return windowSize().at(pixels.x / 640, pixels.y / 960);
+    return fittedLayer(QBUtilities::scaleLayerToMiddleBottom)->toWindow(pixels * 0.5f);
 }
 
 std::string cardOf(int level) {

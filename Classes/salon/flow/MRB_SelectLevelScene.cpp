@@ -7,10 +7,12 @@
 #include "Classes/salon/flow/MRB_SelectLevelTipLayer.h"
 #include "Classes/salon/flow/MRB_StartScene.h"
 #include "Classes/toolkit/ui/Layout.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 namespace {
 
 constexpr const char* kCarPlaceKey = "LevelIndexCarIn";
+constexpr const char* kTownPicture = "ui_bgt_1.jpg";
 
 }  // namespace
 
@@ -54,16 +56,18 @@ bool MRB_SelectLevelScene::init() {
     leftTopLayer = fittedLayer(QBUtilities::scaleLayerToLeftTop);
     rightBottomLayer = fittedLayer(QBUtilities::scaleLayerToRightbottom);
 
-    // The whole town is always in view: it is stretched to the window rather than cropped.
-    background = addSprite(this, "ui_bgt_1.jpg", {0, 0}, 0, kBottomLeft);
-    const Size town = background->texture() ? background->size() : kDesignSize;
-    setAnchor({0, 0});
-    setScale(windowSize().width / town.width, windowSize().height / town.height);
-    addSprite(background, "ui_fz.png", Point{0, 556} * mapScale, 3, kTopLeft);
+    // The town keeps its shape: it is scaled as the layers are, and a window of another shape shows more sky
+    // above it or more meadow beside it. Its roads and places lie in the part that a 2:3 window shows.
+    background = addSprite(this, kTownPicture, {}, 0);
+    const Point side = QBBgLayer::sideOf(kTownPicture);
+    QBBgLayer::cover(background, kDesignSize, side);
+    town = background->add(Node::create());
+    town->setPosition(QBBgLayer::middleOf(background, kDesignSize, side));
+    addSprite(town, "ui_fz.png", Point{0, 556} * mapScale, 3, kTopLeft);
 
     initLevels();
     initButton();
-    carSprite = addSprite(background, "ui_car_1.png", roadInto(1).front() * mapScale, 2, {0.718f, 0.78f});
+    carSprite = addSprite(town, "ui_car_1.png", roadInto(1).front() * mapScale, 2, {0.718f, 0.78f});
     return true;
 }
 
@@ -72,12 +76,12 @@ void MRB_SelectLevelScene::initLevels() {
         // The holder is only the area for taps; the icon in it is what blinks.
         const std::string image = levelImage(i + 1, false);
         Sprite* holder =
-            levelHolders.emplace_back(addSprite(background, image, levelPointDisplayArray[i] * mapScale, 2));
+            levelHolders.emplace_back(addSprite(town, image, levelPointDisplayArray[i] * mapScale, 2));
         holder->setTag(kFirstPlaceTag + i);
         holder->setOpacity(0);
         addSprite(holder, image, holder->size().center())->setTag(kLevelIconTag);
     }
-    spotMenu = background->add(Menu::create(), 2);
+    spotMenu = town->add(Menu::create(), 2);
     for (int i = 0; i < kLevelCount - 1; ++i) {
         MenuItem* item = MenuItem::create("map_gkt_1.png", "map_gkt_1.png", "map_gkt_2.png",
                                           {this, &MRB_SelectLevelScene::miniItemSelected});
@@ -115,7 +119,7 @@ void MRB_SelectLevelScene::refreshlevels() {
 
 void MRB_SelectLevelScene::touchesBegan(Touches touches) {
     if (isCarMoving) return;
-    const Point point = QBUtilities::getLocationByTouchesInNode(touches, background);
+    const Point point = QBUtilities::getLocationByTouchesInNode(touches, town);
     for (int i = 0; i < kLevelCount && !isLocked(i + 1); ++i) {
         if (levelHolders[i]->box().contains(point) || levelrect[i].contains(point / mapScale)) {
             return selectedLevel(levelHolders[i]);

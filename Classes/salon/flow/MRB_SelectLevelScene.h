@@ -57,6 +57,7 @@ private:
     Ref<Layer> leftTopLayer;
     Ref<Layer> rightBottomLayer;
     Ref<Sprite> background;
+    Ref<Node> town;  ///< the part of the background that a 2:3 window shows, where the map's places are
     Ref<Sprite> carSprite;
     Ref<MenuItem> homeItem;
     std::vector<Ref<Sprite>> levelHolders;

@@ -1,4 +1,5 @@
-// The background of a screen: one picture that covers the window, cropped on the longer side.
+// The background of a screen: one picture that covers the window. A picture drawn larger than 320 x 480
+// keeps its middle 320 x 480 where the screen's main layer goes, and shows the rest on other shapes.
 #pragma once
 
 #include "Classes/Prelude.h"
@@ -15,6 +16,15 @@ public:
     void setBackground(std::string_view imageFile) { setBackground(pictures().texture(imageFile)); }
     void setBackground(Texture* texture);
     Texture* getBackgroundTexture() const { return backgroundSprite ? backgroundSprite->texture() : nullptr; }
+
+    /// The side of the window that a background's middle 320 x 480 is held against, as fractions of
+    /// the window: the side of the layer that the things drawn in it go with.
+    static Point sideOf(std::string_view imageFile);
+    /// Scales `picture` as the layers of `design` are scaled, or more where it would not cover the
+    /// window, and holds it against `side`.
+    static void cover(Sprite* picture, Size design, Point side);
+    /// Where in `picture` the part of `design` size begins that the picture holds against `side`.
+    static Point middleOf(const Sprite* picture, Size design, Point side);
 
 protected:
     Ref<Sprite> backgroundSprite;

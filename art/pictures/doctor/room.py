@@ -4,18 +4,20 @@ from kit import *
 
 WALL = SKY.pale(0.62)
 WAINSCOT = MINT.pale(0.3)
+LEFT, TOP, WIDTH, HEIGHT = bleed()
 
 
 def wall():
     plus = line("M-7 0H7M0-7V7", WHITE, 5)
     paper = pattern(96, 96, at(24, 24, plus), at(72, 72, path(HEART_SHAPE, WHITE), scale=0.2))
     panels = (rect(x, 622, 104, 170, WAINSCOT.light, 14, stroke=WAINSCOT.shade, stroke_width=3, opacity=0.7)
-              for x in range(12, 640, 128))
-    return join(rect(0, 0, 640, 960, linear(WALL.base, WALL.light)), rect(0, 0, 640, 600, paper, opacity=0.6),
-                rect(0, 590, 640, 370, linear(WAINSCOT.base, WAINSCOT.light)), panels,
-                rect(-10, 578, 660, 22, PEARL.pale(), 6, stroke_width=3),
-                rect(0, 830, 640, 130, linear(LILAC.pale(0.45).base, LILAC.light)),
-                rect(-10, 818, 660, 20, PEARL.pale(), 6, stroke_width=3))
+              for x in range(-116, 720, 128))
+    return join(rect(LEFT, TOP, WIDTH, HEIGHT, linear(WALL.base, WALL.light, box=(0, 0, *SCREEN))),
+                rect(LEFT, TOP, WIDTH, 600 - TOP, paper, opacity=0.6),
+                rect(LEFT, 590, WIDTH, 370, linear(WAINSCOT.base, WAINSCOT.light)), panels,
+                rect(LEFT - 10, 578, WIDTH + 20, 22, PEARL.pale(), 6, stroke_width=3),
+                rect(LEFT, 830, WIDTH, 130, linear(LILAC.pale(0.45).base, LILAC.light)),
+                rect(LEFT - 10, 818, WIDTH + 20, 20, PEARL.pale(), 6, stroke_width=3))
 
 
 def window():
@@ -53,8 +55,9 @@ def bunting():
 
     flags = (at(x, height(x), path(rounded([(-21, 0), (21, 0), (0, 46)], 5), CANDY[index % 8].pale(0.3),
                                    stroke_width=3), rotate=(160 - x % 320) / 7)
-             for index, x in enumerate(range(32, 640, 64)))
-    return join(line("M0 62Q160 130 320 62Q480 130 640 62", WALL.outline, 3), flags)
+             for index, x in enumerate(range(-96, 768, 64), start=-2))
+    return join(line("M-320 62Q-160 130 0 62Q160 130 320 62Q480 130 640 62Q800 130 960 62", WALL.outline, 3),
+                flags)
 
 
 def desk():
@@ -79,7 +82,8 @@ def tray():
                 rect(24, 19, 592, 96, cloth, 22, opacity=0.6))
 
 
-picture("ui_bgt_4.jpg", SCREEN, wall(), bunting(), at(206, 268, window(), scale=0.86),
-        at(440, 236, shelf(), scale=0.8))
+# A tall screen shows more wall above the bunting, and another string of flags across it.
+backdrop("ui_bgt_4.jpg", wall(), bunting(), at(206, 268, window(), scale=0.86), at(440, 236, shelf(), scale=0.8),
+         at(-160, -340, bunting()), at(560, -150, shelf(), scale=0.7))
 picture("zhuozi.png", (640, 220), desk())
 picture("panzi.png", (640, 168), tray())

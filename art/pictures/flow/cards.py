@@ -121,18 +121,18 @@ def card(scene, tools, material):
     return join(at(0, 0, panel(560, 730, material)), at(0, -58, framed), dishes)
 
 
-def backdrop():
+def sky():
     paper = pattern(128, 128, at(32, 32, path(STAR_SHAPE, WHITE), scale=0.2),
                     at(96, 96, path(HEART_SHAPE, WHITE), scale=0.2),
                     circle(96, 32, 3, WHITE), circle(32, 96, 3, WHITE))
     clouds = (at(x, y, path(CLOUD_SHAPE, WHITE), scale=1.75)
               for x, y in ((60, 930), (590, 925), (230, 950), (420, 955)))
-    return join(rect(0, 0, *SCREEN, linear("#FFDDEE", "#E6D2FF", "#BFE6FF")),
-                rect(0, 0, *SCREEN, paper, opacity=0.7),
+    return join(rect(*bleed(), linear("#FFDDEE", "#E6D2FF", "#BFE6FF", box=(0, 0, *SCREEN))),
+                rect(*bleed(), paper, opacity=0.7),
                 clouds)
 
 
-picture("ui_tsjm_bg.jpg", SCREEN, backdrop())
+backdrop("ui_tsjm_bg.jpg", sky())
 picture("ui_tsjm_top.png", (640, 140), lace_band(140, LILAC))
 for index, (level, (scene, tools)) in enumerate(zip(LEVELS, CARDS)):
     picture(f"ui_tsjm_{2 * index + 1}.png", (400, 100), headline(level.title, 0, 16, 55, level.material),

@@ -14,13 +14,13 @@ def turning_hand(polish):
 
 
 def stage(material):
-    """A spotlight on a plain stage."""
-    rays = (at(320, 420, path("M0 0L-90-760H90Z", WHITE, opacity=0.25), rotate=turn)
+    """A spotlight on a plain stage. Its rays reach the top of the tallest screen."""
+    rays = (at(320, 420, path("M0 0L-130.26-1100H130.26Z", WHITE, opacity=0.25), rotate=turn)
             for turn in range(0, 360, 30))
-    return join(rect(0, 0, *SCREEN,
-                     radial(WHITE, material.light, material.base, centre=(0.5, 0.44), radius=0.8)), rays,
-                ellipse(320, 960, 480, 150, material.pale(0.3)),
-                sparkles((110, 240, 1.4), (520, 180, 1), (550, 560, 1.5), (80, 620, 0.9)))
+    light = radial(WHITE, material.light, material.base, centre=(0.5, 0.44), radius=0.8, box=(0, 0, *SCREEN))
+    return join(rect(*bleed(), light), rays, ellipse(320, 960, 480, 150, material.pale(0.3)),
+                sparkles((110, 240, 1.4), (520, 180, 1), (550, 560, 1.5), (80, 620, 0.9),
+                         (420, -60, 1.1), (140, -240, 1.3), (560, -380, 1), (300, -470, 0.8)))
 
 
 for name, state in (("ui_draw_button1.png", NORMAL), ("ui_draw_button2.png", PRESSED)):
@@ -41,5 +41,5 @@ picture("ui_gy.png", (96, 96), glow(0, 0, 40, colour=GOLD.light),
         at(0, 0, sparkle(GOLD.base), scale=1.3, rotate=45),
         at(0, 0, path(SPARKLE_SHAPE, WHITE, stroke=GOLD.base, stroke_width=1), scale=2.2), centred=True)
 
-picture("bj_bj2.jpg", SCREEN, stage(MINT))
-picture("ui_bg_4.jpg", SCREEN, stage(LILAC))
+backdrop("bj_bj2.jpg", stage(MINT))
+backdrop("ui_bg_4.jpg", stage(LILAC))

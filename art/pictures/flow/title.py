@@ -19,6 +19,7 @@ SPARKLE = (("S", 0, 8, -8), ("p", 86, -4, -5), ("a", 168, -9, -3), ("r", 248, -1
            ("l", 383, -8, 4), ("e", 430, -4, 7))
 SALON = (("S", 0, 4, -6), ("a", 86, 0, -3), ("l", 166, -2, 0), ("o", 210, -2, 3), ("n", 293, 1, 6))
 FLOOR_TOP = 760
+LEFT, TOP, WIDTH, HEIGHT = bleed()
 GILT = Material("#FFF5C8", "#FFE9A6", "#FFDC84", "#DDA545")
 PAINTED_WOOD = Material("#FFEAF3", "#FFD3E6", "#FFC4DF", "#DD7FAE")
 PANELLING = "#8FDCCB"
@@ -50,9 +51,9 @@ def tiled_floor():
     tiles = (polygon([corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
                       corner(column, row + 1)])
              for row in range(len(rows) - 1) for column in range(-6, 6) if (column + row) % 2 == 0)
-    return join(rect(0, FLOOR_TOP, 640, 200, linear("#D9C0F7", "#F3E8FF")),
+    return join(rect(LEFT, FLOOR_TOP, WIDTH, 200, linear("#D9C0F7", "#F3E8FF")),
                 path(join(tiles), WHITE, opacity=0.65),
-                rect(-4, FLOOR_TOP - 12, 648, 14, WHITE, stroke="#C5ABEA", stroke_width=3))
+                rect(LEFT - 4, FLOOR_TOP - 12, WIDTH + 8, 14, WHITE, stroke="#C5ABEA", stroke_width=3))
 
 
 def walls():
@@ -60,10 +61,12 @@ def walls():
                     circle(20, 72, 3.5, "#FF9CC8", opacity=0.6),
                     at(60, 24, path(HEART_SHAPE, WHITE), scale=0.16, opacity=0.8))
     panels = (rect(x, 636, 84, 96, "#D6FAF0", 12, stroke=PANELLING, stroke_width=3)
-              for x in range(-30, 640, 106))
-    return join(rect(0, 0, 640, 770, linear("#FFC9E2", "#FFEAF1")), rect(0, 0, 640, 770, paper),
-                rect(0, 610, 640, 150, "#BDF2E4"), panels,
-                rect(-4, 600, 648, 16, WHITE, stroke=PANELLING, stroke_width=3))
+              for x in range(-136, 720, 106))
+    # The wallpaper's shade runs over what a 2:3 window shows; above that the wall goes on in its top colour.
+    shade = linear("#FFC9E2", "#FFEAF1", end=(0, 770), absolute=True)
+    return join(rect(LEFT, TOP, WIDTH, 770 - TOP, shade), rect(LEFT, TOP, WIDTH, 770 - TOP, paper),
+                rect(LEFT, 610, WIDTH, 150, "#BDF2E4"), panels,
+                rect(LEFT - 4, 600, WIDTH + 8, 16, WHITE, stroke=PANELLING, stroke_width=3))
 
 
 def mirror():
@@ -114,11 +117,22 @@ def chandelier():
 def awning():
     flap = "M0-4H64V34C64 72 0 72 0 34Z"
     pair = [path(flap, PINK), at(64, 0, path(flap, "#FFF6FA", stroke="#D9679F")), shine("M11 10V34", 5)]
-    return join(blurred(8, rect(-20, 20, 680, 50, PINK.outline), opacity=0.2),
-                (at(x, 0, pair, stroke_width=3) for x in range(0, 640, 128)))
+    return join(blurred(8, rect(LEFT - 20, 20, WIDTH + 40, 50, PINK.outline), opacity=0.2),
+                (at(x, 0, pair, stroke_width=3) for x in range(-128, 768, 128)))
 
 
-picture("ui_bg_kj.jpg", SCREEN, walls(), tiled_floor(), at(480, 516, mirror()), at(480, 700, vanity()),
-        at(0, 366, shelf()), at(320, 206, chandelier()), awning())
+def ceiling():
+    """The wall above the awning, which only a tall window shows: a cornice and a chandelier hung from it."""
+    cornice = [blurred(6, rect(LEFT, TOP + 30, WIDTH, 24, PINK.outline), opacity=0.18),
+               rect(LEFT - 4, TOP, WIDTH + 8, 40, WHITE, stroke=PANELLING, stroke_width=3),
+               (circle(x, TOP + 20, 7, "#FFD3E6", stroke="#EBA0C4", stroke_width=2.5) for x in range(-20, 680, 60))]
+    return join(cornice, at(320, TOP + 215, chandelier(), scale=1.1),
+                at(96, TOP + 300, heart(PINK.pale(0.3)), scale=0.3, rotate=-12, outline=2),
+                at(548, TOP + 330, star(LILAC.pale(0.3)), scale=0.34, rotate=10, outline=2),
+                sparkles((170, TOP + 220, 0.7), (470, TOP + 190, 0.8), (600, TOP + 420, 0.6), (40, TOP + 460, 0.6)))
+
+
+backdrop("ui_bg_kj.jpg", walls(), tiled_floor(), at(480, 516, mirror()), at(480, 700, vanity()),
+         at(0, 366, shelf()), at(320, 206, chandelier()), awning(), ceiling())
 picture("ui_yw.png", (640, 372), logo())
 picture("ui_rw.png", (640, 600), at(232, 196, girl(holding_kitten=True), scale=0.9, outline=4))

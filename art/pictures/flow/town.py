@@ -28,6 +28,12 @@ FLOWERS = ((74, 944), (36, 780), (232, 950), (450, 944), (486, 934), (352, 722),
            (268, 292))
 GRASS = Material("#C9F29B", "#A5E57C", "#86D46A", "#5FB65A")
 SAND = "#FFEFC4"
+LEFT, TOP, WIDTH, HEIGHT = bleed()
+# What only other window shapes show: more sky above the rainbow, and more meadow at the sides.
+HIGH_CLOUDS = ((90, -90, 0.55), (470, -170, 0.7), (250, -300, 0.45), (600, -380, 0.5), (40, -450, 0.6),
+               (360, -480, 0.4))
+SIDE_BUSHES = ((-30, 300), (668, 560), (-28, 820), (670, 940), (-26, 520))
+SIDE_FLOWERS = ((-20, 250), (-14, 470), (-24, 700), (-12, 930), (656, 240), (662, 420), (654, 700), (664, 830))
 
 
 def tree(crown=LIME):
@@ -51,21 +57,27 @@ def bush():
 def sky():
     rainbow = (circle(250, 200, 150 - 11 * band, "none", stroke=material.pale(0.25).base, stroke_width=11.5)
                for band, material in enumerate(RAINBOW))
-    return join(rect(0, 0, 640, 220, linear("#7FD0FA", "#EAFBFF")), rainbow, glow(584, 48, 84),
+    return join(rect(LEFT, TOP, WIDTH, 220 - TOP, linear("#7FD0FA", "#EAFBFF", box=(0, 0, 640, 220))),
+                (at(x, y, cloud(), scale=size) for x, y, size in HIGH_CLOUDS), rainbow, glow(584, 48, 84),
                 at(584, 48, sun(), scale=0.76), at(122, 136, cloud(), scale=0.7),
                 at(372, 126, cloud(), scale=0.62),
                 at(438, 44, cloud(), scale=0.5), at(176, 36, cloud(), scale=0.36),
-                path("M-10 170Q50 116 150 156T340 152T520 136T650 130V260H-10Z", "#A8E8C4", stroke="#74C9A0"))
+                path("M-50 170H-10Q50 116 150 156T340 152T520 136T650 130H690V260H-50Z", "#A8E8C4",
+                     stroke="#74C9A0"))
 
 
 def meadow():
     chance = random.Random(3)
     places = [(chance.uniform(0, 640), chance.uniform(210, 960)) for _ in range(110)]
+    beside = random.Random(4)
+    places += [(beside.choice((beside.uniform(-38, -16), beside.uniform(646, 676))), beside.uniform(210, 960))
+               for _ in range(16)]
     tufts = join(f"M{x:.0f} {y:.0f}l-3-6m7 6v-8m4 8l3-6" for x, y in places)
     patches = (ellipse(x, y, 80, 26, GRASS.light, opacity=0.45) for x, y in places[:16])
-    return join(path("M-10 196Q120 150 290 184T650 172V970H-10Z",
-                     linear(GRASS.light, GRASS.base, GRASS.shade),
-                     stroke=GRASS.outline), blurred(8, patches), line(tufts, GRASS.outline, 2, opacity=0.45))
+    # The shade is laid out over the part that a 2:3 window shows, as it was before the sides were added.
+    shade = linear(GRASS.light, GRASS.base, GRASS.shade, box=(-10, 169.55, 660, 800.45))
+    return join(path("M-50 196H-10Q120 150 290 184T650 172H690V970H-50Z", shade, stroke=GRASS.outline),
+                blurred(8, patches), line(tufts, GRASS.outline, 2, opacity=0.45))
 
 
 def road():
@@ -104,11 +116,14 @@ def town():
                 *((y, at(x, y, bush())) for x, y in BUSHES)]
     flowers = (at(x, y, flower((PEARL, PINK, GOLD)[index % 3], ORANGE), scale=0.27, outline=1.3)
                for index, (x, y) in enumerate(FLOWERS))
-    return group(sky(), meadow(), road(), flowers, at(574, 536, pond()), at(266, 868, fountain()),
-                 (art for _, art in sorted(standing)), stroke_width=3)
+    side_flowers = (at(x, y, flower((PEARL, PINK, GOLD)[index % 3], ORANGE), scale=0.27, outline=1.3)
+                    for index, (x, y) in enumerate(SIDE_FLOWERS))
+    side_bushes = (at(x, y, bush(), scale=0.8, outline=2.5) for x, y in SIDE_BUSHES)
+    return group(sky(), meadow(), road(), flowers, side_flowers, at(574, 536, pond()), at(266, 868, fountain()),
+                 side_bushes, (art for _, art in sorted(standing)), stroke_width=3)
 
 
-picture("ui_bgt_1.jpg", SCREEN, town())
+backdrop("ui_bgt_1.jpg", town())
 # This grove stands in front of the road, at the left edge and 404 from the top; the car passes behind it.
 picture("ui_fz.png", (190, 140), at(26, 96, tree(), scale=0.9, outline=2.5),
         at(138, 106, tree(PINK), scale=0.8, outline=2.5), at(80, 122, tree(MINT), outline=2.5),

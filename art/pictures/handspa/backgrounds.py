@@ -1,16 +1,19 @@
 """The tables that a hand rests on: a towel on tiles for the spa, a quilted cushion for the close-ups.
 
-A tall screen shows only the middle two thirds, and a wide one loses the top and the bottom.
+The hand lies at the bottom of the screen, so on a tall one there is more table above it.
 """
 
 from kit import *
+
+# The spa's hand is held in the lower right corner, and its towel with it.
+SPA_SIDE = (1, 0)
 
 
 def tiles():
     tile = pattern(80, 80, rect(0, 0, 80, 80, "#EAFDF8"),
                    rect(2, 2, 76, 76, linear("#C9F7EE", "#A5EADF"), 12),
                    shine("M11 30V18Q11 11 18 11H30", 4))
-    return rect(0, 0, *SCREEN, tile)
+    return rect(*bleed(SPA_SIDE), tile)
 
 
 def spa_towel():
@@ -37,15 +40,18 @@ def cushion():
                     line("M0 0H113V113H0Z", WHITE, 5, stroke_dasharray="7 9.14", opacity=0.9),
                     patternTransform="rotate(45)")
     buttons = (at(x + row % 2 * 80, row * 80, heart(PINK.pale(0.35)), scale=0.2, outline=2)
-               for row in range(13) for x in range(0, 641, 160))
-    vignette = radial((0.55, LILAC.base, 0), (1, LILAC.base, 0.4), radius=0.75)
-    return join(rect(0, 0, *SCREEN, quilt), buttons, rect(0, 0, *SCREEN, vignette))
+               for row in range(-7, 13) for x in range(-160, 801, 160))
+    vignette = radial((0.55, LILAC.base, 0), (1, LILAC.base, 0.4), radius=0.75, box=(0, 0, *SCREEN))
+    return join(rect(*bleed(), quilt), buttons, rect(*bleed(), vignette))
 
 
-picture("ui_bgt_2.jpg", SCREEN, tiles(), spa_towel(),
-        blossom(140, 340, PEARL, 0.8, -40), blossom(562, 600, PINK, 1.15, -20),
-        blossom(540, 664, PEARL, 0.6, 90),
-        bubbles((548, 500, 1), (576, 452, 0.55), (88, 690, 1.1), (72, 640, 0.55), (146, 410, 0.55),
-                (500, 704, 0.7), (150, 170, 0.9), (186, 132, 0.5), (470, 140, 0.7)))
-picture("ui_bgt_3.jpg", SCREEN, cushion(),
-        sparkles((80, 400, 0.9), (560, 480, 1.1), (160, 200, 0.7), (480, 290, 0.7), (76, 720, 0.7)))
+backdrop("ui_bgt_2.jpg", tiles(), spa_towel(),
+         blossom(140, 340, PEARL, 0.8, -40), blossom(562, 600, PINK, 1.15, -20),
+         blossom(540, 664, PEARL, 0.6, 90), blossom(470, -250, PINK, 0.9, 15), blossom(90, -420, PEARL, 0.7, -30),
+         bubbles((548, 500, 1), (576, 452, 0.55), (88, 690, 1.1), (72, 640, 0.55), (146, 410, 0.55),
+                 (500, 704, 0.7), (150, 170, 0.9), (186, 132, 0.5), (470, 140, 0.7),
+                 (80, -110, 0.8), (290, -200, 0.6), (560, -70, 0.5), (250, -460, 0.9), (600, -430, 0.55)),
+         side=SPA_SIDE)
+backdrop("ui_bgt_3.jpg", cushion(),
+         sparkles((80, 400, 0.9), (560, 480, 1.1), (160, 200, 0.7), (480, 290, 0.7), (76, 720, 0.7),
+                  (400, -120, 0.8), (120, -300, 0.7), (560, -420, 0.9)))

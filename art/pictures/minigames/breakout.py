@@ -100,10 +100,25 @@ picture(FOLDER + "tiao.png", WALL_SIZE, rect(0, 0, *WALL_SIZE, LILAC.outline),
 picture(FOLDER + "daoju1.png", (64, 64), ROCKET_GIFT, centred=True)
 picture(FOLDER + "daoju2.png", (64, 92), rocket(), centred=True)
 picture(FOLDER + "daoju3.png", (64, 64), EXTRA_BALL, centred=True)
-picture(FOLDER + "bj.png", SCREEN, night(SCREEN, 90), at(-130, 30, crescent()),
-        at(0, 480, castle()),
-        group(mirrored(at(-210, 440, cloud(), scale=2)), at(0, 470, cloud(), scale=1.8), opacity=0.35),
-        centred=True)
+
+
+def more_night():
+    """The sky that only other window shapes show, above and beside the 2:3 one, with its own stars."""
+    left, top, width, height = bleed(centred=True)
+    dice = random.Random(9)
+    places = ((dice.uniform(left, left + width), dice.uniform(top, -480)) for _ in range(40))
+    beside = ((dice.choice((dice.uniform(left, -330), dice.uniform(330, left + width))), dice.uniform(-480, 400))
+              for _ in range(8))
+    twinkles = (at(x, y, sparkle(), scale=dice.uniform(0.2, 0.5), opacity=dice.uniform(0.25, 0.6))
+                for x, y in (*places, *beside))
+    return join(rect(left, top, width, height, linear("#43308A", "#7455C8", "#C08BE6", box=(-320, -480, *SCREEN))),
+                twinkles, at(200, -620, crescent(), scale=0.6, opacity=0.5))
+
+
+backdrop(FOLDER + "bj.png", more_night(), night(SCREEN, 90), at(-130, 30, crescent()),
+         at(0, 480, castle()),
+         group(mirrored(at(-210, 440, cloud(), scale=2)), at(0, 470, cloud(), scale=1.8), opacity=0.35),
+         centred=True)
 
 chooser_picture(8, night(CHOOSER_SIZE, 14), at(0, -98, wall_of(("01234", "1234.", "23.01", "3...2"))),
                 line("M-16 76L22 22", WHITE, 6, opacity=0.5, stroke_dasharray="1 12"),

@@ -4,6 +4,10 @@ from kit import *
 from kit.motifs.playthings import paw_print
 
 VELVET = Material("#D9BEFF", "#A97BEE", "#8554D4", "#6039A6")
+# The curtains hang from the top of the screen; a tall one shows more floor below them.
+SIDE = (0.5, 1)
+LEFT, TOP, WIDTH, HEIGHT = bleed(SIDE)
+BOTTOM = TOP + HEIGHT
 
 
 def boudoir():
@@ -11,14 +15,15 @@ def boudoir():
               for x, y, turn in ((40, 40, -20), (120, 130, 20))]
     swags = [at(x, 96, path("M-64-100V0Q0 76 64 0V-100Z", PINK.pale(0.3)),
                 line("M-50-8Q0 48 50-8M-36-34Q0 6 36-34", WHITE, 3, opacity=0.6))
-             for x in range(64, 640, 128)]
-    tassels = [at(x, 100, heart(GOLD.pale(0.2)), scale=0.26, outline=2.5) for x in range(0, 641, 128)]
-    frill = [circle(x, 486, 22, WHITE, stroke=PINK.light, stroke_width=3) for x in range(0, 641, 40)]
+             for x in range(-64, 768, 128)]
+    tassels = [at(x, 100, heart(GOLD.pale(0.2)), scale=0.26, outline=2.5) for x in range(-128, 769, 128)]
+    frill = [circle(x, 486, 22, WHITE, stroke=PINK.light, stroke_width=3) for x in range(-40, 681, 40)]
     cloth = pattern(64, 64, rect(0, 0, 32, 64, WHITE, opacity=0.3), rect(0, 0, 64, 32, WHITE, opacity=0.3))
-    return join(rect(0, 0, 640, 960, linear("#BDEFF0", "#E6FBF5")),
-                rect(0, 0, 640, 500, pattern(160, 180, prints)), swags, tassels, frill,
-                rect(0, 488, 640, 472, linear("#FFD3E6", "#FFB5D6")), rect(0, 488, 640, 472, cloth),
-                line("M0 488H640", PINK.base, 4, opacity=0.6))
+    return join(rect(*bleed(SIDE), linear("#BDEFF0", "#E6FBF5", box=(0, 0, *SCREEN))),
+                rect(LEFT, TOP, WIDTH, 500 - TOP, pattern(160, 180, prints)), swags, tassels, frill,
+                rect(LEFT, 488, WIDTH, BOTTOM - 488, linear("#FFD3E6", "#FFB5D6", box=(0, 488, 640, 472))),
+                rect(LEFT, 488, WIDTH, BOTTOM - 488, cloth),
+                line("M-60 488H700", PINK.base, 4, opacity=0.6))
 
 
 def cushion():
@@ -36,7 +41,7 @@ def cushion():
                 mirrored(at(-272, -300, tassel, rotate=30), at(-272, 256, tassel, rotate=24)))
 
 
-picture("ui_bgt_9.jpg", SCREEN, boudoir())
+backdrop("ui_bgt_9.jpg", boudoir(), side=SIDE)
 picture("ui_bgt_7.png", (640, 700), cushion(), centred=True)
 
 particle("jjy_spread.plist", "shape_burst.png",

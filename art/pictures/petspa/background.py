@@ -1,6 +1,6 @@
 """The pet's bathroom: the kitten watches from a tub of foam, above the mat on which its paw is groomed.
 
-A tall screen shows only the middle two thirds, and a wide one loses the top and the bottom.
+The tub stays at the top of the screen, between the arrows, and a tall screen shows more mat below it.
 """
 
 from kit import *
@@ -8,19 +8,25 @@ from pictures.handspa.backgrounds import bubbles
 
 from .tools import paw_mark
 
+SIDE = (0.5, 1)
+LEFT, TOP, WIDTH, HEIGHT = bleed(SIDE)
+BOTTOM = TOP + HEIGHT
+
 
 def wall():
     prints = pattern(128, 128, paw_mark(32, 32, 1.1), paw_mark(96, 96, 1.1), patternTransform="rotate(-12)")
-    return join(rect(0, 0, *SCREEN, linear("#DDF4FF", "#B5E2FB")), rect(0, 0, *SCREEN, prints, opacity=0.6))
+    return join(rect(*bleed(SIDE), linear("#DDF4FF", "#B5E2FB", box=(0, 0, *SCREEN))),
+                rect(*bleed(SIDE), prints, opacity=0.6))
 
 
 def mat():
     loops = pattern(16, 14, line("M2 8Q6 2 10 8", WHITE, 1.6, opacity=0.3))
-    frill = [circle(x, 346, 22) for x in range(0, 641, 40)]
+    frill = [circle(x, 346, 22) for x in range(-40, 681, 40)]
     return join(group(frill, fill=WHITE, stroke=SKY.pale().outline, stroke_width=3),
-                rect(-10, 346, 660, 630, linear("#A9EEDC", "#6FD6C0"), stroke=MINT.pale(0.3).outline),
-                rect(0, 346, 640, 620, loops),
-                line("M0 366H640", WHITE, 3, stroke_dasharray="10 10", opacity=0.85))
+                rect(LEFT - 10, 346, WIDTH + 20, BOTTOM - 330, linear("#A9EEDC", "#6FD6C0", box=(-10, 346, 660, 630)),
+                     stroke=MINT.pale(0.3).outline),
+                rect(LEFT, 346, WIDTH, BOTTOM - 346, loops),
+                line("M-60 366H700", WHITE, 3, stroke_dasharray="10 10", opacity=0.85))
 
 
 def kitten_in_tub():
@@ -34,7 +40,10 @@ def kitten_in_tub():
                 shine("M-88 64Q-84 92-62 100", 5), paw_mark(0, 84, 1.05))
 
 
-picture("ui_bgt_6.jpg", SCREEN, wall(), mat(), at(320, 238, kitten_in_tub(), scale=0.82),
-        bubbles((186, 250, 0.9), (160, 292, 0.5), (456, 226, 0.7), (482, 276, 1), (52, 470, 0.9),
-                (84, 420, 0.5), (592, 760, 0.9), (44, 740, 0.7), (520, 420, 0.6), (306, 404, 0.7),
-                (338, 432, 0.4), (134, 424, 0.7)))
+backdrop("ui_bgt_6.jpg", wall(), mat(), at(320, 238, kitten_in_tub(), scale=0.82),
+         bubbles((186, 250, 0.9), (160, 292, 0.5), (456, 226, 0.7), (482, 276, 1), (52, 470, 0.9),
+                 (84, 420, 0.5), (592, 760, 0.9), (44, 740, 0.7), (520, 420, 0.6), (306, 404, 0.7),
+                 (338, 432, 0.4), (134, 424, 0.7),
+                 (90, 1010, 0.8), (560, 1060, 0.6), (300, 1150, 1), (120, 1280, 0.6), (610, 1250, 0.9),
+                 (420, 1380, 0.7), (40, 1440, 0.9)),
+         side=SIDE)

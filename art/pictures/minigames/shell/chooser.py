@@ -11,18 +11,20 @@ GAME_NAMES = ("Odd One Out", "Card Pairs", "Toy Sorter", "Coin Pop", "Sky Jump",
               "Gone Fishing", "Brick Bounce")
 
 
-def wallpaper(top, bottom, motif):
+def wallpaper(top, bottom, motif, side=FLOOR):
     tile = pattern(160, 160, at(40, 40, motif, scale=0.34, rotate=-14),
                    at(120, 120, motif, scale=0.24, rotate=16),
                    circle(120, 36, 5, WHITE), at(36, 122, sparkle(), scale=0.6))
-    return join(rect(0, 0, *SCREEN, linear(top, bottom)), rect(0, 0, *SCREEN, tile, opacity=0.42))
+    return join(rect(*bleed(side), linear(top, bottom, box=(0, 0, *SCREEN))), rect(*bleed(side), tile, opacity=0.42))
 
 
-def meadow():
+def meadow(bottom=960):
     """Far hills along the bottom, pale enough to play on."""
-    blossoms = ((70, 925, PINK), (205, 942, GOLD), (450, 938, LILAC), (575, 918, PINK))
-    return join(path("M0 850Q150 790 330 860T640 830V960H0Z", MINT.pale(0.55), stroke="none"),
-                path("M0 905Q200 860 380 905T640 885V960H0Z", LIME.pale(0.45), stroke="none"),
+    blossoms = ((70, 925, PINK), (205, 942, GOLD), (450, 938, LILAC), (575, 918, PINK),
+                (120, 1060, GOLD), (380, 1030, PINK), (600, 1120, LILAC), (250, 1250, PINK), (520, 1330, GOLD),
+                (60, 1400, LILAC))
+    return join(path(f"M-60 850H0Q150 790 330 860T640 830H700V{bottom}H-60Z", MINT.pale(0.55), stroke="none"),
+                path(f"M-60 905H0Q200 860 380 905T640 885H700V{bottom}H-60Z", LIME.pale(0.45), stroke="none"),
                 (at(x, y, flower(petals.pale(), GOLD.pale()), scale=0.42, outline=2)
                  for x, y, petals in blossoms))
 
@@ -82,11 +84,18 @@ def picnic():
     grass = [line(f"M{x} {y}l-4-12M{x} {y}l5-13", LIME.shade, 3, opacity=0.5)
              for x, y in ((rng.uniform(0, 640), rng.uniform(340, 960)) for _ in range(40))]
     clouds = ((70, 210, 0.9), (560, 150, 0.7), (420, 250, 0.55))
-    return join(rect(0, 0, *SCREEN, linear("#BFE6FF", "#E9F6FF")),
-                (at(x, y, cloud(), scale=scale, opacity=0.85) for x, y, scale in clouds),
-                path("M0 300Q120 240 270 290T640 270V400H0Z", MINT.pale(0.45), stroke="none"),
-                path("M0 320Q180 290 340 318T640 304V960H0Z", linear(LIME.pale(0.55).base, LIME.pale(0.3).base),
-                     stroke="none"),
+    # What only other window shapes show: more sky above, and more meadow beside the blanket.
+    high_clouds = ((250, 40, 0.6), (600, -60, 0.8), (110, -170, 0.7), (440, -280, 0.6), (200, -430, 0.8),
+                   (620, -470, 0.5))
+    beside = random.Random(8)
+    grass += [line(f"M{x} {y}l-4-12M{x} {y}l5-13", LIME.shade, 3, opacity=0.5)
+              for x, y in ((beside.choice((beside.uniform(-36, -8), beside.uniform(648, 676))),
+                            beside.uniform(340, 960)) for _ in range(8))]
+    field = linear(LIME.pale(0.55).base, LIME.pale(0.3).base, box=(0, 304, 640, 656))
+    return join(rect(*bleed(), linear("#BFE6FF", "#E9F6FF", box=(0, 0, *SCREEN))),
+                (at(x, y, cloud(), scale=scale, opacity=0.85) for x, y, scale in clouds + high_clouds),
+                path("M-60 300H0Q120 240 270 290T640 270H700V400H-60Z", MINT.pale(0.45), stroke="none"),
+                path("M-60 320H0Q180 290 340 318T640 304H700V960H-60Z", field, stroke="none"),
                 grass,
                 (at(x, y, flower(petals.pale(0.2), GOLD.pale()), scale=0.3, outline=2) for x, y, petals in blossoms
                  if not 40 < x < 600 or y < 340),
@@ -95,10 +104,12 @@ def picnic():
                 at(590, 918, flower(LILAC, GOLD), scale=0.45, outline=3))
 
 
-picture(COMMON + "bg.png", SCREEN, wallpaper("#D9C2FF", "#FFD0E8", path(STAR_SHAPE, WHITE)))
-picture(COMMON + "tsbg.png", SCREEN, wallpaper("#BDF3E4", "#C8EBFF", path(HEART_SHAPE, WHITE)),
-        at(320, 480, sunburst(620), opacity=0.6), meadow())
-picture(COMMON + "gamebg.png", SCREEN, picnic())
+backdrop(COMMON + "bg.png", wallpaper("#D9C2FF", "#FFD0E8", path(STAR_SHAPE, WHITE)))
+# The page hangs from the top, with its rays behind it; a tall screen shows more lawn below.
+HOW_TO_SIDE = (0.5, 1)
+backdrop(COMMON + "tsbg.png", wallpaper("#BDF3E4", "#C8EBFF", path(HEART_SHAPE, WHITE), HOW_TO_SIDE),
+         at(320, 480, sunburst(620), opacity=0.6), meadow(bleed(HOW_TO_SIDE)[1] + BACKDROP[1]), side=HOW_TO_SIDE)
+backdrop(COMMON + "gamebg.png", picnic())
 
 picture(COMMON + "bar1.png", (640, 120), awning(120, PINK))
 common("hua1.png", (480, 84), at(-192, 0, icon("key", GOLD), scale=1.05),
