@@ -161,6 +161,25 @@ TEST_P(HandDoctor, ThePreviousPageButtonHidesNoneOfTheXrayArrowAsItSwings) {
     }
 }
 
+TEST_P(HandDoctor, TheDripIsOneBagJoinedByItsTubeToTheNeedleAndNothingCoversIt) {
+    Player child{atDoctor().on(GetParam())};
+    turnPage(child, kNext);
+    touchWith(child, "diaopin2.png", "zhezhao.png");
+    child.waitFor("clock.png").wait(0.3s);
+    Node* bag = child.find("diaopin1.png");
+    Node* needle = child.find("diaopin2.png");
+    for (const char* cover : {"Xguangyi.png", "ui_ad.png", "help_9.png"}) {
+        EXPECT_EQ(shareHiddenBy(child.find(cover), bag, child), 0) << "the bag, under " << cover;
+        EXPECT_EQ(shareHiddenBy(child.find(cover), needle, child), 0) << "the tube, under " << cover;
+    }
+    // The tube rises from the needle and ends in the bag's drip chamber, going no further.
+    const engine::Rect tube = drawnBox(needle, child);
+    const engine::Rect hanging = drawnBox(bag, child);
+    EXPECT_GT(overlap(tube, hanging).width, 0);
+    EXPECT_GT(overlap(tube, hanging).height, 0);
+    EXPECT_LT(tube.top(), hanging.top());
+}
+
 TEST(HandDoctorPages, TheTweezersAndTheNeedleKeepTheirSizeWhenTheyLeaveTheTray) {
     Player child{atDoctor()};
     const float onTray = drawnBox(child.find("niezi1.png"), child).height;

@@ -69,10 +69,11 @@ def cotton_swab():
 
 
 def drip_stand():
-    """Reaches down behind the desk, so that the bag hangs from something on any screen."""
+    """Reaches down behind the desk, so that the bag hangs from something on any screen. The needle's own
+    tube comes up to the end of the drip chamber under the bag, so the bag draws none of its own."""
     bag = rect(-40, 150, 80, 116, ICE, 22)
-    return join(tube("M-54 870V132Q-54 108-27 108Q0 108 0 136", STEEL, 7, 3),
-                tube("M0 280C0 380 34 420 20 520S20 700 30 870", ICE, 5, 3), rect(-10, 262, 20, 40, PINK, 7),
+    return join(tube("M-54 1420V132Q-54 108-27 108Q0 108 0 136", STEEL, 10, 3),
+                rect(-10, 262, 20, 40, PINK, 7),
                 rect(-14, 134, 28, 22, ICE, 8), bag,
                 path("M-34 184Q-16 174 0 184T34 184V244Q34 260 18 260H-18Q-34 260-34 244Z", PINK.light),
                 at(0, 216, tiny_face(), scale=0.72), shine("M-29 166V196"))
@@ -89,9 +90,12 @@ picture("jiguang3.png", (40, 140), at(20, 0, laser_beam(140)))
 tool("pengyaohu1.png", (140, 262), spray_bottle())
 tool("pengyaohu2.png", (140, 262), spray_bottle(squeezed=True))
 tool("shabu.png", (152, 132), gauze_roll())
-# Once the needle is in, the swerve takes the tube over the boy's hair instead of across his face.
+# Past its bend the tube wavers about a line 111 pixels from the left edge: once the needle is in, the game
+# aims that line at the bag's chamber and cuts the picture there.
 tool("diaopin2.png", (128, 760), at(-17, 0, lead("M0 108V160C0 220 48 220 64 290", ICE, 6), drip_needle()))
-picture("diaopin1.png", (200, 820), at(152, -44, drip_stand()))
+# The bag hangs between the fingers, its hook below the banner on every screen, and its chamber ends at the
+# point the game aims the needle's tube at.
+picture("diaopin1.png", (240, 820), at(212, 48, drip_stand(), scale=0.55, outline=3))
 tool("yaomian.png", (100, 176), cotton_swab())
 
 particle("smoke.plist", "laser_smoke.png", texture=path(scalloped(7, 24), WHITE, stroke=PEARL.shade),

@@ -125,6 +125,7 @@ private:
 
     // DripTreatment.cpp
     void insertNeedle();
+    float cutTubeAtBag(Point needlePlace, Point bagTop);
     void toolDiaozhenTimeCallback();
     void toolDiaozhenBazhenCallback();
 
