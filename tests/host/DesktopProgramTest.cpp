@@ -129,7 +129,8 @@ TEST_F(DesktopProgram, ASecondCopyOnTheSameDataFolderSaysTheGameIsOpenAndLeavesT
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(linesOf(refused.out + refused.err), ElementsAre(HasSubstr("already open")));
     EXPECT_EQ(contentOf(store), progress);
-    EXPECT_EQ(desktop.quit().status, 0);
+    const ProgramResult ended = desktop.quit();
+    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
 }
 
 }  // namespace
