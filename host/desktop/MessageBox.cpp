@@ -131,11 +131,19 @@ std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font
     if (parent) SDL_SetWindowModalFor(box.get(), parent);
 
     draw(box.get(), letters.get(), message, buttons);
-    for (SDL_Event event; SDL_WaitEvent(&event);) {
+    // The box polls rather than waits. While a thread waits for events, an event that another thread posts
+    // is announced to the newest window over a connection of its own, which can arrive after the box has
+    // closed; the display then reports a window that is gone, and that ends the whole program.
+    constexpr Uint32 kPollMilliseconds = 10;
+    for (;;) {
+        SDL_Event event;
+        if (!SDL_PollEvent(&event)) {
+            SDL_Delay(kPollMilliseconds);
+            continue;
+        }
         if (const auto choice = choiceOf(event, SDL_GetWindowID(box.get()), buttons.size())) return *choice;
         if (event.type == SDL_WINDOWEVENT) draw(box.get(), letters.get(), message, buttons);
     }
-    return 0;
 }
 
 }  // namespace host
