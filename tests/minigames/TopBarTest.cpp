@@ -82,6 +82,15 @@ TEST_P(TopBar, AHeldFingerLiftsTheBirdNoHigherThanBelowIt) {
     EXPECT_LE(highestOf(child, kBirdPoses, 5 * 60), barBottom(child));
 }
 
+TEST_P(TopBar, ABalloonThrowsTheBirdNoHigherThanBelowIt) {
+    Player child{playing(kBirdFly).on(GetParam())};
+    Bird* bird = child.find<Bird>();
+    bird->setY(bird->parent()->fromWindow({0, barBottom(child)}).y - bird->height());
+    bird->bounce();
+    EXPECT_LE(highestOf(child, kBirdPoses, 60), barBottom(child));
+    EXPECT_LT(child.box(bird).top(), barBottom(child) - 20) << "it falls back from the bar";
+}
+
 TEST_P(TopBar, TimeThatTheBirdPicksUpHighInTheSkyIsShownBelowIt) {
     Player child{playing(kBirdFly).on(GetParam())};
     auto* sky = child.find<BirdFlyGameLayer>();
