@@ -1,36 +1,11 @@
 // The brick breaker: its walls, the paddle, the gifts and the rocket.
 #include "Classes/minigames/breakout/BrickWalls.h"
 #include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
-#include "tests/minigames/Arcade.h"
+#include "tests/minigames/BreakOutMoves.h"
 
 namespace {
 
 constexpr int kBreakOut = 8;
-constexpr const char* kBallGift = "MiniGames/BreakOut/daoju3.png";
-constexpr const char* kRocketGift = "MiniGames/BreakOut/daoju1.png";
-constexpr const char* kRocket = "MiniGames/BreakOut/daoju2.png";
-
-/// Lets time pass with the balls held where they meet nothing.
-void waitWithBallsHeld(Player& child, int frames) {
-    while (frames-- > 0) {
-        for (Ball* ball : child.all<Ball>()) ball->setPosition({160, 100});
-        child.tick();
-    }
-}
-
-/// Knocks out the lowest bricks until the gift drops. False if the wall is nearly gone first.
-bool knockOut(Player& child, const char* gift) {
-    while (!child.sees(gift) && child.all<Brick>().size() > 10) {
-        child.find<Ball>()->setPosition(child.all<Brick>().back()->position());
-        child.tick();
-    }
-    return child.sees(gift);
-}
-
-void catchGift(Player& child, const char* gift) {
-    child.get(gift)->setPosition(child.find<Plate>()->position() + Point{0, 15});
-    waitWithBallsHeld(child, 1);
-}
 
 TEST(BreakOut, TheWallsAreWhole) {
     constexpr int kBricks[kWallCount] = {114, 114, 109};

@@ -65,6 +65,26 @@ TEST_P(FishingScreen, TheCatchAndItsPointsStayBelowTheTopBar) {
     EXPECT_LE(highest, bar);
 }
 
+TEST_P(FishingScreen, ThePointsOfACatchRiseClearOfTheBoysFace) {
+    Player child{playing(kFishing).on(GetParam())};
+    ASSERT_NO_FATAL_FAILURE(hookA(child, "/y[1-5]\\."));
+    const Rect boat = child.box("MiniGames/Fishing/chuan.png");
+    // In shares of the boat's picture: his eyes and mouth, below the hair.
+    const Rect face{boat.x + 0.48f * boat.width, boat.y + 0.45f * boat.height, 0.28f * boat.width,
+                    0.35f * boat.height};
+    int shown = 0;
+    int onTheFace = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        for (const Node* label : child.all("MiniGames/Fishing/j2.png")) {
+            ++shown;
+            if (child.box(label).meets(face)) ++onTheFace;
+        }
+        child.tick();
+    }
+    EXPECT_GT(shown, 30);
+    EXPECT_EQ(onTheFace, 0) << "frames of " << shown;
+}
+
 TEST(Fishing, AGlitteringFishGivesFiveSecondsAsItBites) {
     Player child{playing(kFishing)};
     ASSERT_NO_FATAL_FAILURE(hookA(child, "/y1[12]_"));

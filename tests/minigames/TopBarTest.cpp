@@ -3,7 +3,7 @@
 #include "Classes/minigames/birdfly/BirdFlyGameLayer.h"
 #include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
 #include "Classes/minigames/whackboo/MiniGameWhackItem.h"
-#include "tests/minigames/Arcade.h"
+#include "tests/minigames/BreakOutMoves.h"
 
 namespace {
 
@@ -12,6 +12,8 @@ constexpr int kBirdFly = 6;
 constexpr int kBreakOut = 8;
 constexpr int kFirstKey = 1;
 constexpr const char* kBall = "MiniGames/BreakOut/qiu.png";
+const std::vector<std::string> kBirdPoses{"MiniGames/BirdFly/n1.png", "MiniGames/BirdFly/n2.png",
+                                          "MiniGames/BirdFly/n3.png"};
 
 ON_EVERY_SCREEN(TopBar);
 
@@ -20,16 +22,36 @@ float barBottom(const Player& child) {
     return child.box(shellPicture("pause1.png")).y;
 }
 
+/// Where the brick breaker's ceiling lies in the window: the highest of the walls that lie flat.
+Rect topWall(const Player& child) {
+    Rect highest;
+    for (const Node* wall : child.all("MiniGames/BreakOut/tiao.png"))
+        if (wall->rotation() == 0 && child.box(wall).top() > highest.top()) highest = child.box(wall);
+    return highest;
+}
+
 TEST_P(TopBar, TheBricksTheirCeilingAndTheTargetLeaveEachOtherRoom) {
     Player child{playing(kBreakOut, kFirstKey).on(GetParam())};
     const float bottom = barBottom(child);
     for (const Brick* brick : child.all<Brick>()) EXPECT_LT(child.box(brick).top(), bottom);
     // The side walls run on under the bar, as the frame of the picture does.
-    float ceiling = 0;
-    for (const Node* wall : child.all("MiniGames/BreakOut/tiao.png"))
-        if (wall->rotation() == 0) ceiling = std::max(ceiling, child.box(wall).top());
-    EXPECT_LE(ceiling, bottom);
+    EXPECT_LE(topWall(child).top(), bottom);
     EXPECT_GT(child.box(shellPicture("targetbar.png")).y, bottom) << "it hangs into the field";
+}
+
+TEST_P(TopBar, TheRocketFliesUpToTheCeilingAndNoFurther) {
+    Player child{playing(kBreakOut).on(GetParam())};
+    ASSERT_TRUE(knockOut(child, kRocketGift));
+    catchGift(child, kRocketGift);
+    child.tap(Point{100, 150});
+    float highest = -std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 10 * 60 && child.find(kRocket); ++frame) {
+        highest = std::max(highest, child.box(kRocket).top());
+        waitWithBallsHeld(child, 1);
+    }
+    EXPECT_FALSE(child.find(kRocket)) << "it flies on";
+    EXPECT_LE(highest, barBottom(child));
+    EXPECT_GT(highest, topWall(child).y) << "it ends short of the ceiling";
 }
 
 /// The highest that any of these pictures reaches in the next frames.
@@ -57,10 +79,16 @@ TEST_P(TopBar, PointsThatRiseFromTheHighestPotStayBelowIt) {
 TEST_P(TopBar, AHeldFingerLiftsTheBirdNoHigherThanBelowIt) {
     Player child{playing(kBirdFly).on(GetParam())};
     child.down(windowSize().center());
-    EXPECT_LE(
-        highestOf(child, {"MiniGames/BirdFly/n1.png", "MiniGames/BirdFly/n2.png", "MiniGames/BirdFly/n3.png"},
-                  5 * 60),
-        barBottom(child));
+    EXPECT_LE(highestOf(child, kBirdPoses, 5 * 60), barBottom(child));
+}
+
+TEST_P(TopBar, ABalloonThrowsTheBirdNoHigherThanBelowIt) {
+    Player child{playing(kBirdFly).on(GetParam())};
+    Bird* bird = child.find<Bird>();
+    bird->setY(bird->parent()->fromWindow({0, barBottom(child)}).y - bird->height());
+    bird->bounce();
+    EXPECT_LE(highestOf(child, kBirdPoses, 60), barBottom(child));
+    EXPECT_LT(child.box(bird).top(), barBottom(child) - 20) << "it falls back from the bar";
 }
 
 TEST_P(TopBar, TimeThatTheBirdPicksUpHighInTheSkyIsShownBelowIt) {

@@ -50,14 +50,22 @@ void Bird::stun() {
 void Bird::YSpeedUpdate() {
     if (flight_ == Flight::flying) speed.y -= dynamicValue(kGravity);
     if (flight_ != Flight::landed) setPosition(position() + speed);
+    // A balloon's bounce would throw it up under the top bar: it bumps against the bar's edge and falls.
+    if (const float highest = barEdge() - height() / 2; y() > highest) {
+        setY(highest);
+        speed.y = std::min(speed.y, 0.0f);
+    }
 }
 
 // On its own the bird would fly up under the top bar. It is let go low enough that it coasts up to the bar's
 // edge and no further.
 bool Bird::isAtCeiling() const {
     const float coast = dynamicValue(kLift) * dynamicValue(kLift) / (2 * dynamicValue(kGravity));
-    const float belowBar = parent()->fromWindow({0, MiniGameCommomBgLayer::bottomEdge()}).y - coast;
-    return y() > std::min(birdCeiling(), belowBar) - height() / 2;
+    return y() > std::min(birdCeiling(), barEdge() - coast) - height() / 2;
+}
+
+float Bird::barEdge() const {
+    return parent()->fromWindow({0, MiniGameCommomBgLayer::bottomEdge()}).y;
 }
 
 void Bird::comfirmGameOver() {

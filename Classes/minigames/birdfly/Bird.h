@@ -26,6 +26,9 @@ public:
     bool isMovingOn() const { return flight_ == Flight::flying && speed.x > 0; }
 
 private:
+    /// The lowest edge of the top bar, in the parent.
+    float barEdge() const;
+
     Flight flight_ = Flight::gliding;
     Point speed;  // points a frame
 };

@@ -58,8 +58,10 @@ void MiniGameBreakOutScene::moveProps() {
 void MiniGameBreakOutScene::moveRocket() {
     if (!rocket->active) {
         rocket->setX(paddle->x());
-    } else if (rocket->y() <= field.top() + 0.1f * kMiniGameSizeDevice.height) {
-        rocket->setY(rocket->y() + dynamicValue(kRocketSpeed));
+    } else if (rocket->box().top() < field.top()) {
+        // It flies no higher than the ball turns: above the ceiling lies the top bar.
+        rocket->setY(
+            std::min(rocket->y() + dynamicValue(kRocketSpeed), field.top() - rocket->box().height / 2));
     } else {
         std::exchange(rocket, nullptr)->removeFromParent();
     }

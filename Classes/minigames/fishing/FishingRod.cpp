@@ -9,13 +9,18 @@ constexpr Size kField = kMiniGameSizeDevice;
 constexpr float kWidestSwing = 60;
 /// The line is its picture, stretched; it grows by one picture's height a frame.
 constexpr float kRestingStretch = 25;
+/// In shares of the boat's picture: where a catch lands, and a place just past the stern, clear of the boy's
+/// head for the widest label.
+constexpr Point kLanding{0.4f, 0.2f};
+constexpr Point kStern{1.1f, 0.2f};
 
 }  // namespace
 
 bool FishingRod::init(float waterLine) {
     Sprite* boat = addSprite(this, MiniGameUtil::getFishingPath("chuan.png"), {}, 0, kBottomLeft);
     boat->setPosition({kField.width / 2, waterLine - 0.2f * boat->height()});
-    boatPoint_ = boat->position() + boat->size().at(0.4f, 0.2f);
+    boatPoint_ = boat->position() + boat->size().at(kLanding.x, kLanding.y);
+    sternPoint_ = boat->position() + boat->size().at(kStern.x, kStern.y);
 
     const Point rodTip{kField.width / 2 + dynamicValue(2), waterLine + 0.63f * boat->height()};
     line = addSprite(this, MiniGameUtil::getFishingPath("xian.png"), rodTip, 1, {0.5f, 1});

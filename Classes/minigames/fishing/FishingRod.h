@@ -24,6 +24,8 @@ public:
     /// The way of a catch from the hook into the boat, where it ends at this scale.
     ActionPtr flightToBoat(const Node* prey, float lastScale) const;
     Point boatPoint() const { return boatPoint_; }
+    /// Beside the boy, just past the stern.
+    Point sternPoint() const { return sternPoint_; }
 
     void playSoundLagan();
     void stopSoundLagan();
@@ -37,6 +39,7 @@ private:
     Ref<Sprite> line;
     Ref<Sprite> hook_;
     Point boatPoint_;
+    Point sternPoint_;
     float restY = 0;
 
     State state = State::swinging;

@@ -97,7 +97,9 @@ void MiniGameFishingScene::addBubbleToScene() {
 void MiniGameFishingScene::land(int points) {
     if (points == 0 || !isPlaying()) return;
     score += points;
-    showLabel(fmt::format("j{}.png", points), rod->boatPoint(), 50);
+    // Beside the boy, not where the catch lands: rising from there the points would pass his face, and under
+    // a low sky stop on it.
+    showLabel(fmt::format("j{}.png", points), rod->sternPoint(), 50);
     audio().playEffect("WhackBoo_normal.mp3");
 }
 
