@@ -74,6 +74,28 @@ TEST_F(DownloadManager, APackageFileIsReallyWrittenAndFailuresAreTold) {
     EXPECT_EQ(readFile(path), files().read("own.png"));
 }
 
+/// Without a manager yet, so that a test can start workers before it.
+class DownloadManagerAtShutDown : public Downloads {};
+
+TEST_F(DownloadManagerAtShutDown, ADownloadThatOutlivesTheManagerTellsItNothing) {
+    // A worker that ran before the manager was first used makes the crew of workers older than the
+    // manager, so the manager goes first at shut-down while its download still runs.
+    Waiter waiter;
+    Listener early;
+    QBHttpRequest::requestWithURL(url("/hello"), &early)->sendRequest();
+    ASSERT_TRUE(eventually([&] { return early.successes == 1; }));
+
+    const std::string path = files().writablePath("saved");
+    writeFile(path, "good");
+    QBDownloadManager::shareManager()->addDownloadURL(&waiter, url("/held"), path, 1);
+    ASSERT_TRUE(eventually([&] { return heldTransfers == 1; }));
+    shutDown();
+
+    EXPECT_THAT(waiter.heard, IsEmpty());
+    EXPECT_EQ(readFile(path), "good");
+    EXPECT_THAT(writtenFiles(), ElementsAre("saved"));
+}
+
 TEST_F(DownloadManager, TheCacheKeepsBytesUnderTheDigestOfTheUrl) {
     ASSERT_TRUE(cache.writeDataForKey("abc", "bytes"));
     EXPECT_THAT(writtenFiles(), ElementsAre("900150983cd24fb0d6963f7d28e17f72"));

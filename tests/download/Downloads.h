@@ -8,11 +8,20 @@
 #include <future>
 
 #include "Classes/Prelude.h"
+#include "Classes/toolkit/support/download/QBHttpRequest.h"
 #include "host/headless/TemporaryFolder.h"
 
 namespace httplib {
 class Server;
 }
+
+/// Counts what a request says.
+struct Listener : QBSupports::QBHttpRequestDelegate {
+    void requestDidStarted(QBSupports::QBHttpRequest*) override { ++starts; }
+    void requestDidFailed(QBSupports::QBHttpRequest*) override { ++failures; }
+    void requestDidFinished(QBSupports::QBHttpRequest*) override { ++successes; }
+    std::atomic<int> starts = 0, failures = 0, successes = 0;
+};
 
 class Downloads : public testing::Test {
 protected:

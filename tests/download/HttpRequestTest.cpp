@@ -12,18 +12,14 @@ using testing::ElementsAre;
 
 namespace {
 
-struct Listener : QBHttpRequestDelegate {
-    void requestDidStarted(QBHttpRequest*) override { ++starts; }
-    void requestDidFailed(QBHttpRequest*) override { ++failures; }
-    void requestDidFinished(QBHttpRequest*) override { ++successes; }
-    std::atomic<int> starts = 0, failures = 0, successes = 0;
-};
-
-/// Takes a lock of its own in its first progress report, one that the test holds meanwhile. Should the
-/// test never let go, it gives up in the end, so that a deadlock fails the test instead of hanging it.
+/// Does `first` in its first progress report, then takes a lock of its own there, one that the test
+/// holds meanwhile. Should the test never let go, it gives up in the end, so that a deadlock fails the
+/// test instead of hanging it.
 struct LockingListener : Listener {
-    void progressDidChanged(QBHttpRequest*) override {
+    void progressDidChanged(QBHttpRequest* request) override {
         if (reports++ > 0) return;
+        if (first) first(request);
+        heldUp = true;
         // Tried again and again, since ThreadSanitizer does not follow a lock taken with a time limit.
         for (int tries = 0; tries < 30'000 && !gotTheLock; ++tries) {
             gotTheLock = mine.try_lock();
@@ -31,9 +27,31 @@ struct LockingListener : Listener {
         }
         if (gotTheLock) mine.unlock();
     }
+    std::function<void(QBHttpRequest*)> first;
     std::mutex mine;
     std::atomic<int> reports = 0;
-    std::atomic<bool> gotTheLock = false;
+    std::atomic<bool> heldUp = false, gotTheLock = false;
+};
+
+/// Stays in its first progress report until the test acts, and a moment longer, busy with its own
+/// members all the while. It is made to be deleted as soon as the test has acted.
+struct LingeringListener final : Listener {
+    explicit LingeringListener(const std::atomic<bool>& acting) : acting(acting) {}
+    void progressDidChanged(QBHttpRequest*) override {
+        ++underWay;
+        if (reports++ == 0) {
+            entered = true;
+            for (int tries = 0; tries < 30'000 && !acting; ++tries) std::this_thread::sleep_for(1ms);
+            for (int moment = 0; moment < 50; ++moment) {
+                std::this_thread::sleep_for(1ms);
+                ++lingered;
+            }
+        }
+        --underWay;
+    }
+    const std::atomic<bool>& acting;
+    std::atomic<int> reports = 0, underWay = 0, lingered = 0;
+    std::atomic<bool> entered = false;
 };
 
 class HttpRequest : public Downloads {
@@ -72,7 +90,7 @@ protected:
         QBHttpRequest* request = QBHttpRequest::requestWithURL(url("/hello"), &locking);
         const std::lock_guard held{locking.mine};
         request->sendRequest();
-        ASSERT_TRUE(eventually([&] { return locking.reports > 0; }));
+        ASSERT_TRUE(eventually([&] { return locking.heldUp.load(); }));
         meanwhile(request);
     }
 
@@ -154,18 +172,44 @@ TEST_F(HttpRequest, CancelledInMidTransferItSaysNothingAndLeavesTheOldFile) {
 }
 
 TEST_F(HttpRequest, ADelegateMayTakeALockOfItsOwnInAProgressReport) {
-    heldUpInProgress([](QBHttpRequest* request) { request->cancelRequest(); });
-    EXPECT_TRUE(eventually([&] { return locking.reports > 0 && workersEnd(); }));
-    EXPECT_TRUE(locking.gotTheLock);
-    EXPECT_EQ(locking.failures + locking.successes, 0);
-}
-
-TEST_F(HttpRequest, SentAgainAfterACancelItDoesNotWaitForTheCancelledWorker) {
-    heldUpInProgress([](QBHttpRequest* request) {
-        request->cancelRequest();
-        request->sendRequest();
+    // Whoever holds that lock may use the request meanwhile, though not cancel it.
+    heldUpInProgress([&](QBHttpRequest* request) {
+        EXPECT_EQ(request->getDelegate(), &locking);
+        request->sendRequest();  // nothing, while the worker runs
     });
     EXPECT_TRUE(eventually([&] { return locking.successes == 1 && workersEnd(); }));
+    EXPECT_TRUE(locking.gotTheLock);
+    EXPECT_EQ(locking.starts, 1);
+}
+
+TEST_F(HttpRequest, NoReportIsUnderWayOnceACancelOrANewDelegateHasReturned) {
+    const std::pair<const char*, void (*)(QBHttpRequest*)> ways[] = {
+        {"cancelled", [](QBHttpRequest* request) { request->cancelRequest(); }},
+        {"delegate taken away", [](QBHttpRequest* request) { request->setDelegate(nullptr); }},
+    };
+    for (const auto& [way, act] : ways) {
+        std::atomic<bool> acting = false;
+        auto* lingering = new LingeringListener{acting};
+        QBHttpRequest* request = QBHttpRequest::requestWithURL(url("/hello"), lingering);
+        request->sendRequest();
+        ASSERT_TRUE(eventually([&] { return lingering->entered.load(); })) << way;
+        acting = true;
+        act(request);
+        EXPECT_EQ(lingering->underWay, 0) << way;
+        EXPECT_EQ(lingering->lingered, 50) << way;
+        delete lingering;  // a report still under way would now be made to freed memory
+        EXPECT_TRUE(workersEnd()) << way;
+    }
+}
+
+TEST_F(HttpRequest, CancelledInItsOwnReportAndSentAgainItDoesNotWaitForTheCancelledWorker) {
+    locking.first = [](QBHttpRequest* request) { request->cancelRequest(); };
+    heldUpInProgress([&](QBHttpRequest* request) {
+        request->sendRequest();
+        EXPECT_TRUE(eventually([&] { return locking.successes == 1; }))
+            << "the new transfer waited for the cancelled worker";
+    });
+    EXPECT_TRUE(workersEnd());
     EXPECT_TRUE(locking.gotTheLock);
     EXPECT_EQ(locking.starts, 2);
     EXPECT_EQ(locking.failures, 0) << "the cancelled worker says nothing";

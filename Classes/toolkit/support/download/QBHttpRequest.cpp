@@ -11,6 +11,10 @@ constexpr long kMostRedirects = 30;
 // The web alone: the library would also read local files, and a redirect could send it there.
 constexpr const char* kRemoteProtocols = "http,https";
 
+// Every progress report is numbered, in the order they begin, so that a thread can tell its own.
+std::atomic<std::uint64_t> lastReport = 0;
+thread_local std::uint64_t ownReport = 0;
+
 }  // namespace
 
 QBHttpRequest* QBHttpRequest::requestWithURL(std::string url, QBHttpRequestDelegate* delegate) {
@@ -37,8 +41,9 @@ QBHttpRequestDelegate* QBHttpRequest::getDelegate() const {
 }
 
 void QBHttpRequest::setDelegate(QBHttpRequestDelegate* newDelegate) {
-    const std::lock_guard lock{requestMutex};
+    std::unique_lock lock{requestMutex};
     delegate = newDelegate;
+    awaitReportsUnderWay(lock);
 }
 
 void QBHttpRequest::putPostField(std::string_view name, const std::string& value) {
@@ -72,8 +77,22 @@ QBHttpRequest::Transfer::Transfer(QBHttpRequest& request)
       connectTimeout(request.getConnectTimeout()) {}
 
 void QBHttpRequest::cancelRequest() {
-    const std::lock_guard lock{requestMutex};
+    std::unique_lock lock{requestMutex};
     threadId = 0;
+    awaitReportsUnderWay(lock);
+}
+
+void QBHttpRequest::awaitReportsUnderWay(std::unique_lock<std::recursive_mutex>& lock) {
+    // A report begins under the request's mutex, so those begun before the change have these numbers.
+    const std::uint64_t newest = lastReport;
+    // Released first: a report under way may take it before it ends, to cancel itself for one.
+    lock.unlock();
+    std::unique_lock reports{reportMutex};
+    reportEnded.wait(reports, [&] {
+        return std::ranges::all_of(reportsUnderWay, [newest](std::uint64_t report) {
+            return report == ownReport || report > newest;
+        });
+    });
 }
 
 void QBHttpRequest::readFromPackage() {
@@ -146,15 +165,27 @@ int QBHttpRequest::progress(void* transfer, std::int64_t downloadTotal, std::int
                             std::int64_t uploadTotal, std::int64_t uploadNow) {
     auto& job = *static_cast<Transfer*>(transfer);
     auto& self = *job.request;
-    if (!self.isCurrent(job)) return 1;
-    QBHttpRequestDelegate* const told = self.getDelegate();
-    if (!told) return 0;
+    const std::uint64_t outer = ownReport;
+    QBHttpRequestDelegate* told = nullptr;
+    {
+        const std::lock_guard lock{self.requestMutex};
+        if (!self.isCurrent(job)) return 1;
+        told = self.delegate;
+        if (!told) return 0;
+        const std::lock_guard reports{self.reportMutex};
+        self.reportsUnderWay.push_back(ownReport = ++lastReport);
+    }
     const auto [done, total] =
         downloadTotal != 0 ? std::pair{downloadNow, downloadTotal} : std::pair{uploadNow, uploadTotal};
     if (total != 0) self.setCurrentProgress(static_cast<double>(done) / static_cast<double>(total));
-    // Without the mutex: a delegate may take a lock of its own here, one that the frame thread holds
-    // while it cancels.
+    // Without the request's mutex, so that the frame thread may use the request while the delegate waits
+    // here for a lock of its own. Only a cancel or a new delegate waits for the report to end.
     told->progressDidChanged(&self);
+
+    const std::lock_guard reports{self.reportMutex};
+    std::erase(self.reportsUnderWay, ownReport);
+    ownReport = outer;
+    self.reportEnded.notify_all();
     return 0;
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "Classes/toolkit/support/download/DraftFile.h"
 #include "Classes/toolkit/support/download/QBThread.h"
@@ -14,7 +16,8 @@ namespace QBSupports {
 class QBHttpRequest;
 
 /// For a remote URL these come on the worker: the start and the outcome with the request's mutex held,
-/// progress without it.
+/// progress without it. Whoever holds a lock that a delegate takes in these must not cancel the request
+/// nor change its delegate meanwhile, since those wait for a report under way.
 class QBHttpRequestDelegate {
 public:
     virtual void requestDidFailed(QBHttpRequest* request) = 0;
@@ -39,7 +42,8 @@ public:
 
     /// Does nothing while a worker runs. A remote URL also needs a delegate.
     void sendRequest();
-    /// Once this returns, the transfer reports nothing more and leaves the save file as it was.
+    /// Once this returns, the transfer reports nothing more and leaves the save file as it was. A report
+    /// under way on another thread is waited for; one may cancel from inside its own report.
     void cancelRequest();
 
     /// Adds `name=value` to the post data. It does not make the request a post.
@@ -63,6 +67,7 @@ public:
     std::string getFileSavePath() const { return fileSavePath; }
     void setFileSavePath(std::string path) { fileSavePath = std::move(path); }
     QBHttpRequestDelegate* getDelegate() const;
+    /// Once this returns, the old delegate hears no more: it waits as `cancelRequest` does.
     void setDelegate(QBHttpRequestDelegate* newDelegate);
 
     /// The owner's to use; it is echoed to the owner's own delegates.
@@ -98,8 +103,17 @@ private:
 
     static inline std::mutex m_mutexSync;  // libcurl's global set-up is not safe on two threads at once
 
+    /// Called with `lock` on the request's mutex, just after a change that every later report sees. Lets
+    /// go of it, then waits for the progress reports begun before, except the caller's own.
+    void awaitReportsUnderWay(std::unique_lock<std::recursive_mutex>& lock);
+
     // Recursive, so that a delegate may cancel from inside a report.
     mutable std::recursive_mutex requestMutex;
+    /// The progress reports being made, by number. They are begun under requestMutex and ended under
+    /// reportMutex alone, so that a report may take the request's mutex while someone waits for it.
+    std::mutex reportMutex;
+    std::condition_variable reportEnded;
+    std::vector<std::uint64_t> reportsUnderWay;
     QBHttpRequestDelegate* delegate = nullptr;
     /// The worker that may report; 0 while none runs, and once the request is cancelled.
     std::atomic<WorkerId> threadId = 0;
