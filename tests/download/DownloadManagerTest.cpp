@@ -68,9 +68,11 @@ TEST_F(DownloadManager, APackageFileIsReallyWrittenAndFailuresAreTold) {
     manager.addDownloadURL(&first, "bundle://own.png", path, 1);
     manager.addDownloadURL(&first, "bundle://own.png", files().writablePath("no/such/folder"), 2);
     manager.addDownloadURL(&first, url("/cut"), "", 3);
+    ASSERT_TRUE(workersEnd());  // one at a time, so that the order in which they are told is known
+    manager.addDownloadURL(&first, url("/nowhere"), "", 4);
     ASSERT_TRUE(workersEnd());
 
-    EXPECT_THAT(first.heard, ElementsAre(path + " 1", "failed 2", "failed 3"));
+    EXPECT_THAT(first.heard, ElementsAre(path + " 1", "failed 2", "failed 3", "failed 4"));
     EXPECT_EQ(readFile(path), files().read("own.png"));
 }
 

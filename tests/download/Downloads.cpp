@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -62,6 +64,23 @@ void Downloads::addPages() {
             return false;
         });
     });
+    server->Get("/boundless", [](const Request&, Response& out) {
+        // Announces more than any length can count, and sends four bytes.
+        out.set_content_provider(std::numeric_limits<std::size_t>::max(), "text/plain",
+                                 [](std::size_t, std::size_t, DataSink& sink) {
+                                     sink.write("half", 4);
+                                     return false;
+                                 });
+    });
+    server->Get("/chunked", [](const Request&, Response& out) {
+        out.set_header("Content-Length", "100");  // which does not count for a body in chunks
+        out.set_chunked_content_provider("text/plain", [](std::size_t, DataSink& sink) {
+            sink.write("half", 4);
+            sink.done();
+            return true;
+        });
+    });
+    server->Get("/broken", [](const Request&, Response& out) { out.status = 500; });
     server->Get("/held", [this](const Request&, Response& out) {
         out.set_content_provider(picture.size(), "image/png",
                                  [this](std::size_t, std::size_t, DataSink& sink) {

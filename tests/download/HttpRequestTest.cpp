@@ -108,6 +108,8 @@ TEST_F(HttpRequest, DeliversAnyBodyAndFollowsRedirects) {
 
     EXPECT_EQ(outcomeOf(requestFor(url("/redirect"))), "hello");
     EXPECT_EQ(outcomeOf(requestFor(url("/nowhere"))), "no such page");
+    EXPECT_EQ(outcomeOf(requestFor(url("/chunked"))), "half");
+    EXPECT_EQ(outcomeOf(requestFor(url("/boundless"))), std::nullopt) << "but not a body cut short";
 }
 
 TEST_F(HttpRequest, GivesUpOnARedirectLoop) {
@@ -132,8 +134,8 @@ TEST_F(HttpRequest, SavesToAFile) {
     EXPECT_THAT(writtenFiles(), ElementsAre("saved"));
 }
 
-TEST_F(HttpRequest, ATimeOutOrACutConnectionLeavesTheOldFile) {
-    for (const char* page : {"/held", "/cut"}) {
+TEST_F(HttpRequest, ATimeOutABodyCutShortOrAnErrorPageFailsAndLeavesTheOldFile) {
+    for (const char* page : {"/held", "/cut", "/boundless", "/nowhere", "/broken"}) {
         QBHttpRequest* request = replacingAGoodFile(page);
         request->setTimeout(1);
         EXPECT_EQ(outcomeOf(request), std::nullopt) << page;

@@ -1,6 +1,9 @@
 #include "Classes/toolkit/support/download/QBHttpRequest.h"
 
 #include <curl/curl.h>
+#include <strings.h>
+
+#include <charconv>
 
 #include "Classes/toolkit/support/download/QBUrlEncoding.h"
 
@@ -10,6 +13,8 @@ namespace {
 constexpr long kMostRedirects = 30;
 // The web alone: the library would also read local files, and a redirect could send it there.
 constexpr const char* kRemoteProtocols = "http,https";
+// From here on, an answer is an error page.
+constexpr long kFirstErrorStatus = 400;
 
 // Every progress report is numbered, in the order they begin, so that a thread can tell its own.
 std::atomic<std::uint64_t> lastReport = 0;
@@ -137,11 +142,21 @@ bool QBHttpRequest::perform(Transfer& transfer) {
     curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, transfer.saveFile ? write_data_file : write_data_memory);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, header_line);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
     if (!transfer.postData.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer.postData.c_str());
-    return curl_easy_perform(curl) == CURLE_OK;
+    if (curl_easy_perform(curl) != CURLE_OK) return false;
+
+    // An error page in memory is a body like any other, but it must not take the place of a file.
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (transfer.saveFile && status >= kFirstErrorStatus) return false;
+    // libcurl notices a body cut short only when it can count to the length announced.
+    const bool counted = transfer.announcedLength && !transfer.lengthIgnored;
+    return !counted || transfer.received >= *transfer.announcedLength;
 }
 
 // Taking less than was offered, or answering progress with 1, makes libcurl give up the transfer.
@@ -153,12 +168,40 @@ std::size_t QBHttpRequest::write_data_memory(char* data, std::size_t size, std::
     const std::lock_guard lock{self.requestMutex};
     if (!self.isCurrent(job)) return 0;
     self.responseData.append(data, size * count);
+    job.received += size * count;
     return size * count;
 }
 
 std::size_t QBHttpRequest::write_data_file(char* data, std::size_t size, std::size_t count, void* transfer) {
     auto& job = *static_cast<Transfer*>(transfer);
-    return job.request->isCurrent(job) ? job.saveFile->write(data, size * count) : 0;
+    const std::size_t written = job.request->isCurrent(job) ? job.saveFile->write(data, size * count) : 0;
+    job.received += written;
+    return written;
+}
+
+std::size_t QBHttpRequest::header_line(char* data, std::size_t size, std::size_t count, void* transfer) {
+    auto& job = *static_cast<Transfer*>(transfer);
+    const std::string_view line{data, size * count};
+    const auto valueOf = [line](std::string_view name) -> std::optional<std::string_view> {
+        if (line.size() < name.size() || strncasecmp(line.data(), name.data(), name.size()) != 0) return {};
+        const std::string_view value = line.substr(name.size());
+        return value.substr(std::min(value.find_first_not_of(" \t"), value.size()));
+    };
+    if (line.starts_with("HTTP/")) {
+        // A redirect, or a "continue" before the answer: each answer is counted afresh.
+        job.announcedLength.reset();
+        job.lengthIgnored = false;
+        job.received = 0;
+    } else if (const auto digits = valueOf("content-length:")) {
+        std::uint64_t length = 0;
+        const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), length);
+        // A length too large to count is longer than any body that can come.
+        if (error == std::errc::result_out_of_range) length = std::numeric_limits<std::uint64_t>::max();
+        if (error != std::errc::invalid_argument) job.announcedLength = length;
+    } else if (valueOf("transfer-encoding:")) {
+        job.lengthIgnored = true;  // the body comes in pieces that say their own lengths
+    }
+    return size * count;
 }
 
 int QBHttpRequest::progress(void* transfer, std::int64_t downloadTotal, std::int64_t downloadNow,

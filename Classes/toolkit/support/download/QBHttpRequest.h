@@ -40,7 +40,8 @@ public:
     /// The package file that a "bundle://" URL names; empty when the path would leave the package.
     static std::string localNetworkFile(std::string_view url);
 
-    /// Does nothing while a worker runs. A remote URL also needs a delegate.
+    /// Does nothing while a worker runs. A remote URL also needs a delegate. A transfer into a file
+    /// fails, leaving the file as it was, unless the whole body of a good answer came.
     void sendRequest();
     /// Once this returns, the transfer reports nothing more and leaves the save file as it was. A report
     /// under way on another thread is waited for; one may cancel from inside its own report.
@@ -87,6 +88,10 @@ private:
         unsigned connectTimeout;
         WorkerId worker = 0;
         std::optional<DraftFile> saveFile;
+        // The body of the answer under way, as it was announced and as it came.
+        std::optional<std::uint64_t> announcedLength;
+        bool lengthIgnored = false;
+        std::uint64_t received = 0;
     };
 
     void readFromPackage();
@@ -98,6 +103,7 @@ private:
 
     static std::size_t write_data_memory(char* data, std::size_t size, std::size_t count, void* transfer);
     static std::size_t write_data_file(char* data, std::size_t size, std::size_t count, void* transfer);
+    static std::size_t header_line(char* data, std::size_t size, std::size_t count, void* transfer);
     static int progress(void* transfer, std::int64_t downloadTotal, std::int64_t downloadNow,
                         std::int64_t uploadTotal, std::int64_t uploadNow);
 
