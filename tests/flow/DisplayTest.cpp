@@ -58,6 +58,21 @@ TEST_P(Displays, SaveAndMailThePictureWithoutButtonsOrStars) {
     }
 }
 
+TEST_P(Displays, TheStarsTwinkleOverThePicture) {
+    for (const Display& display : kDisplays) {
+        Player child{showing(display).on(GetParam())};
+        const Rect picture = child.box(child.find<ColorLayer>()->parent()->parent());
+        int stars = 0;
+        for (int look = 0; look < 16; ++look, child.wait(0.5s)) {
+            for (const Node* star : child.all("ui_gy.png")) {
+                ++stars;
+                EXPECT_TRUE(picture.contains(child.at(star))) << "a star at " << child.at(star).y;
+            }
+        }
+        EXPECT_GE(stars, 16 * 5);
+    }
+}
+
 TEST(HandDisplay, ATurnCutShortByTheDrawButtonEndsWhole) {
     Player child{inScene([] {
         GameSharedService* shared = GameSharedService::getGameInstance();

@@ -1,5 +1,6 @@
 // Fishing: the cast, and what each catch is worth.
 #include "Classes/minigames/fishing/SeaLife.h"
+#include "Classes/minigames/shell/MiniGameCommomBgLayer.h"
 #include "Classes/minigames/shell/MiniGameGameOver.h"
 #include "tests/minigames/Arcade.h"
 
@@ -83,6 +84,13 @@ TEST_P(FishingScreen, ThePointsOfACatchRiseClearOfTheBoysFace) {
     }
     EXPECT_GT(shown, 30);
     EXPECT_EQ(onTheFace, 0) << "frames of " << shown;
+}
+
+TEST_P(FishingScreen, TheBoyInHisBoatIsClearOfTheBar) {
+    Player child{playing(kFishing).on(GetParam())};
+    EXPECT_EQ(
+        shareHiddenBy(child.find<MiniGameCommomBgLayer>(), child.find("MiniGames/Fishing/chuan.png"), child),
+        0);
 }
 
 TEST(Fishing, AGlitteringFishGivesFiveSecondsAsItBites) {

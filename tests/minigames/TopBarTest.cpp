@@ -2,12 +2,14 @@
 #include "Classes/minigames/birdfly/Bird.h"
 #include "Classes/minigames/birdfly/BirdFlyGameLayer.h"
 #include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
+#include "Classes/minigames/jump/JumpGameLayer.h"
 #include "Classes/minigames/whackboo/MiniGameWhackItem.h"
 #include "tests/minigames/BreakOutMoves.h"
 
 namespace {
 
 constexpr int kWhackBoo = 4;
+constexpr int kJump = 5;
 constexpr int kBirdFly = 6;
 constexpr int kBreakOut = 8;
 constexpr int kFirstKey = 1;
@@ -98,6 +100,26 @@ TEST_P(TopBar, TimeThatTheBirdPicksUpHighInTheSkyIsShownBelowIt) {
     heart->setPosition({child.find<Bird>()->x(), sky->fromWindow({0, barBottom(child)}).y - 20});
     sky->onPickUp(heart);
     EXPECT_LE(highestOf(child, {"MiniGames/BirdFly/add3.png"}, 30), barBottom(child));
+}
+
+TEST_P(TopBar, NoneOfTheJumpersSweetsShowsAboveIt) {
+    Player child{playing(kJump).on(GetParam())};
+    // The bar's band runs through the middle of the pause button; from there up all is the bar's.
+    const float middle = child.center(shellPicture("pause1.png")).y;
+    const Rect above{0, middle, windowSize().width, windowSize().height - middle};
+    const std::vector<GameElement*> elements = child.all<GameElement>();
+    ASSERT_GE(elements.size(), 30u);
+    // Rows of sweets, staggered, from the middle of the band up past the window's top.
+    std::vector<Node*> laid;
+    for (GameElement* sweet : elements) {
+        const int row = static_cast<int>(laid.size()) / 5;
+        const int column = static_cast<int>(laid.size()) % 5;
+        const Point place{above.width * (column + 0.25f + 0.5f * (row % 2)) / 5, middle + 8.0f * row};
+        if (place.y > above.top() + 10) break;
+        sweet->setPosition(sweet->parent()->fromWindow(place));
+        laid.push_back(sweet);
+    }
+    EXPECT_EQ(shareCoveredBy(laid, above, child), 0);
 }
 
 TEST(TopBar, WhatItCoversIsNotSeenButItsOwnButtonsAre) {

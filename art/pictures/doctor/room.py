@@ -60,6 +60,34 @@ def bunting():
                 flags)
 
 
+def clock():
+    """Round, on a nail, 108 across; it always says ten o'clock."""
+    rim = SKY.pale(0.3)
+    ticks = (circle(*polar(37, angle), 4 if angle % 90 == 0 else 2.5, rim.outline, stroke="none")
+             for angle in range(0, 360, 30))
+    return join(rect(-5, -63, 10, 10, PEARL.pale(), 3, stroke_width=2.5),
+                circle(0, 0, 54, rim), circle(0, 0, 44, WHITE, stroke=rim.shade, stroke_width=3), ticks,
+                at(0, -26, path(HEART_SHAPE, PINK.pale(0.2).base), scale=0.16),
+                line("M0 0L-20-12", LILAC.outline, 6, stroke_linecap="round"),
+                line("M0 0L0-32", LILAC.outline, 4, stroke_linecap="round"),
+                circle(0, 0, 6, GOLD.pale(0.2), stroke_width=2.5), shine("M-38-18Q-30-38-12-44", 4))
+
+
+def poster():
+    """A framed heart wearing a plaster, 150 by 118, hung from a nail above it: the room's own picture."""
+    sky = linear(SKY.pale(0.55).light, WHITE)
+    plaster = [rect(-30, -10, 60, 20, CREAM, 9, stroke_width=2.5),
+               rect(-9, -10, 18, 20, PEARL.pale(), 3, stroke="none"),
+               (circle(x, y, 1.6, CREAM.outline, stroke="none", opacity=0.6)
+                for x in (-22, -16, 16, 22) for y in (-4, 4))]
+    return join(line("M-44-50L0-74L44-50", PEARL.outline, 3), circle(0, -74, 4, PEARL.pale(), stroke_width=2.5),
+                rect(-75, -59, 150, 118, GOLD.pale(0.25), 14),
+                rect(-60, -44, 120, 88, sky, 8, stroke=GOLD.pale(0.25).shade, stroke_width=3),
+                at(0, 2, heart(PINK.pale(0.15)), at(0, 6, tiny_face(), scale=0.8), scale=0.72, outline=3),
+                at(-20, -16, plaster, scale=0.7, rotate=35),
+                sparkles((-44, -28, 0.3), (44, 26, 0.35)))
+
+
 def desk():
     """Its ends are finished, because a wide screen shows them. Its top is bare wood: the patients' displays
     and the microscope show it, and nothing on it may look as if it could be picked."""
@@ -82,8 +110,10 @@ def tray():
                 rect(24, 19, 592, 96, cloth, 22, opacity=0.6))
 
 
-# A tall screen shows more wall above the bunting, and another string of flags across it.
+# A tall screen shows more wall above the bunting: a clock and a picture of the room's own hang there. They
+# keep between the strip at the top of a 9:19.5 phone and the top edge of a 9:16 one (whose results show
+# no strip), clear of the buttons in the corners, so that no shape shows them cut.
 backdrop("ui_bgt_4.jpg", wall(), bunting(), at(206, 268, window(), scale=0.86), at(440, 236, shelf(), scale=0.8),
-         at(-160, -340, bunting()), at(560, -150, shelf(), scale=0.7))
+         at(170, -250, clock(), scale=1.1), at(410, -244, poster()))
 picture("zhuozi.png", (640, 220), desk())
 picture("panzi.png", (640, 168), tray())

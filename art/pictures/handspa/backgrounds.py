@@ -1,6 +1,7 @@
 """The tables that a hand rests on: a towel on tiles for the spa, a quilted cushion for the close-ups.
 
-The hand lies at the bottom of the screen, so on a tall one there is more table above it.
+The hand lies at the bottom of the screen, so on a tall one there is more table above it. The flowers lie on
+the towel, which they decorate: the tiles above it have only bubbles.
 """
 
 from kit import *
@@ -46,8 +47,7 @@ def cushion():
 
 
 backdrop("ui_bgt_2.jpg", tiles(), spa_towel(),
-         blossom(140, 340, PEARL, 0.8, -40), blossom(562, 600, PINK, 1.15, -20),
-         blossom(540, 664, PEARL, 0.6, 90), blossom(470, -250, PINK, 0.9, 15), blossom(90, -420, PEARL, 0.7, -30),
+         blossom(140, 340, PEARL, 0.8, -40), blossom(562, 600, PINK, 1.15, -20), blossom(540, 664, PEARL, 0.6, 90),
          bubbles((548, 500, 1), (576, 452, 0.55), (88, 690, 1.1), (72, 640, 0.55), (146, 410, 0.55),
                  (500, 704, 0.7), (150, 170, 0.9), (186, 132, 0.5), (470, 140, 0.7),
                  (80, -110, 0.8), (290, -200, 0.6), (560, -70, 0.5), (250, -460, 0.9), (600, -430, 0.55)),

@@ -130,12 +130,13 @@ for number_, puffs in enumerate((cloud(), [at(-30, -8, cloud(), scale=0.8), at(3
 for number_, art in enumerate(HILLS, start=3):
     picture(f"{FOLDER}bj{number_}.png", (560, 380), at(280, 380, art))
 picture(FOLDER + "qianjing.png", (512, 128), at(0, 128, meadow(512)))
-# Other window shapes show more sky above, and more of the far hills beside.
+# Other window shapes show more sky above, and more of the far hills beside: a wide one sees them roll on
+# past the edges of a 2:3 window, where each side has a hill of its own.
 backdrop(FOLDER + "beijing.png",
          rect(*bleed(centred=True), linear("#7FD0FA", SKY.light, "#FFF6E0", box=(-320, -480, *SCREEN))),
          at(150, -130, far_sun()), at(-60, 330, far_rainbow()),
-         path("M-380 480V330H-320Q-220 230-110 320Q0 210 130 320Q230 250 320 320H380V480Z",
-              mix(MINT.light, SKY.base, 0.25)),
+         path("M-420 480V340Q-370 250-320 330Q-220 230-110 320Q0 210 130 320Q230 250 320 320Q370 240 420 330"
+              "V480Z", mix(MINT.light, SKY.base, 0.25)),
          centred=True)
 
 chooser_picture(6, sky(CHOOSER_SIZE), at(-60, -80, cloud(), scale=0.5), at(30, 150, HILLS[1], scale=0.4),

@@ -7,7 +7,8 @@ from .common import chooser_picture, game_clock, how_to_page, pointing_hand, rew
 FOLDER = "MiniGames/Fishing/"
 # The line's height is also its speed: it grows by that much a frame, and hangs 25 times as long.
 LINE_SIZE = (4, 8)
-# Any taller and the boy's head is behind the HUD. The rod's tip is at the left edge, 0.83 of the way up.
+# Any taller and the boy's head is behind the HUD: he sits low in it, so that his hair clears the bar on a
+# 2:3 screen. The rod's tip is at the left edge, 0.83 of the way up.
 BOAT_SIZE = (208, 100)
 SMALL, BIG = (108, 88), (148, 120)
 SCHOOL = (
@@ -47,9 +48,9 @@ def shell(opening):
 def boat():
     """250 wide and 120 high."""
     hull = "M44 82H246Q236 118 206 118H84Q54 118 44 82Z"
-    return join(tube("M116 76Q70 16 6 20", GOLD, 4, outline=2.5),
-                rect(132, 58, 46, 34, GOLD, 14, stroke_width=3),
-                tube("M138 70L118 74", TAN, 9, outline=2.5), at(155, 41, boy_head(), scale=0.28, outline=2.5),
+    return join(tube("M117 74Q70 16 6 20", GOLD, 4, outline=2.5),
+                rect(128, 62, 54, 34, GOLD, 16, stroke_width=3), at(155, 56, boy_head(), scale=0.27, outline=2.5),
+                tube("M138 84L120 70", TAN, 9, outline=2.5), circle(118, 69, 6, TAN, stroke_width=2.5),
                 path(hull, CHERRY, stroke_width=3), clipped(path(hull), rect(40, 97, 210, 7, WHITE)),
                 rect(40, 78, 208, 10, CREAM, 5, stroke_width=3),
                 circle(96, 98, 10, "none", stroke=WHITE, stroke_width=7),
@@ -82,9 +83,11 @@ def sea(height):
                 line("M-20 2" + "q20 12 40 0" * 17, WHITE, 7))
 
 
-def shore(height):
-    """640 wide, from the water at y = 0 up."""
-    return join(rect(0, -height, 640, height, linear("#8AD4FB", "#DDF4FF")), at(520, -250, sun(), scale=0.9),
+def shore(height, with_sun=True):
+    """640 wide, from the water at y = 0 up. The sun is small and low: under the bar where a 2:3 phone or a
+    3:4 tablet shows 80 pixels of sky, and whole below the bar where a 10:16 tablet shows 144."""
+    return join(rect(0, -height, 640, height, linear("#8AD4FB", "#DDF4FF")),
+                with_sun and at(230, -110, sun(), scale=0.58),
                 at(110, -300, cloud()), at(380, -420, cloud(), scale=0.7), at(130, -66, cloud(), scale=0.42),
                 path("M-10 2V-26Q60-56 170 2ZM560 2Q610-40 650-30V2Z", LIME.pale()))
 
@@ -113,10 +116,10 @@ picture(FOLDER + "chuan.png", BOAT_SIZE, at(0, 0, boat(), scale=BOAT_SIZE[1] / 1
 picture(FOLDER + "sea.png", (640, 660), sea(660))
 picture(FOLDER + "bg.png", (640, 860), at(0, 860, shore(860)))  # high enough for the tallest phone
 
-chooser_picture(7, at(-160, -40, shore(200), sea(340), scale=0.5),
+chooser_picture(7, at(-160, -40, shore(200, with_sun=False), sea(340), scale=0.5),
                 at(-60, -40, angling(0, 50), scale=0.72),
                 at(24, 40, fish(0, 130)))
-how_to_page(7, at(-256, -170, shore(200), sea(600), scale=0.8), at(-10, -170, angling(-80, 150)),
+how_to_page(7, at(-256, -170, shore(200, with_sun=False), sea(600), scale=0.8), at(-10, -170, angling(-80, 150)),
             at(-70, 84, fish(6, 150)), at(-180, 30, reward("+5")),
             at(120, -70, fish(0, 110)), at(206, -90, reward("+2")),
             at(120, 50, clock_fish(veil_fish, 1)), at(-60, 230, shell(1)), at(-160, 200, reward("+10")),

@@ -11,6 +11,10 @@ from .tools import paw_mark
 SIDE = (0.5, 1)
 LEFT, TOP, WIDTH, HEIGHT = bleed(SIDE)
 BOTTOM = TOP + HEIGHT
+# The mat's edge, and the tub that stands on it: high enough that the claw of the clipping close-up, whose
+# tip reaches 330 down a 2:3 or a 3:4 screen, lies on the mat below the tub.
+MAT_EDGE = 316
+TUB = (320, 208)
 
 
 def wall():
@@ -21,12 +25,13 @@ def wall():
 
 def mat():
     loops = pattern(16, 14, line("M2 8Q6 2 10 8", WHITE, 1.6, opacity=0.3))
-    frill = [circle(x, 346, 22) for x in range(-40, 681, 40)]
+    frill = [circle(x, MAT_EDGE, 22) for x in range(-40, 681, 40)]
     return join(group(frill, fill=WHITE, stroke=SKY.pale().outline, stroke_width=3),
-                rect(LEFT - 10, 346, WIDTH + 20, BOTTOM - 330, linear("#A9EEDC", "#6FD6C0", box=(-10, 346, 660, 630)),
+                rect(LEFT - 10, MAT_EDGE, WIDTH + 20, BOTTOM - MAT_EDGE + 16,
+                     linear("#A9EEDC", "#6FD6C0", box=(-10, MAT_EDGE, 660, 976 - MAT_EDGE)),
                      stroke=MINT.pale(0.3).outline),
-                rect(LEFT, 346, WIDTH, BOTTOM - 346, loops),
-                line("M-60 366H700", WHITE, 3, stroke_dasharray="10 10", opacity=0.85))
+                rect(LEFT, MAT_EDGE, WIDTH, BOTTOM - MAT_EDGE, loops),
+                line(f"M-60 {MAT_EDGE + 20}H700", WHITE, 3, stroke_dasharray="10 10", opacity=0.85))
 
 
 def kitten_in_tub():
@@ -40,8 +45,8 @@ def kitten_in_tub():
                 shine("M-88 64Q-84 92-62 100", 5), paw_mark(0, 84, 1.05))
 
 
-backdrop("ui_bgt_6.jpg", wall(), mat(), at(320, 238, kitten_in_tub(), scale=0.82),
-         bubbles((186, 250, 0.9), (160, 292, 0.5), (456, 226, 0.7), (482, 276, 1), (52, 470, 0.9),
+backdrop("ui_bgt_6.jpg", wall(), mat(), at(*TUB, kitten_in_tub(), scale=0.82),
+         bubbles((186, 220, 0.9), (160, 262, 0.5), (456, 196, 0.7), (482, 246, 1), (52, 470, 0.9),
                  (84, 420, 0.5), (592, 760, 0.9), (44, 740, 0.7), (520, 420, 0.6), (306, 404, 0.7),
                  (338, 432, 0.4), (134, 424, 0.7),
                  (90, 1010, 0.8), (560, 1060, 0.6), (300, 1150, 1), (120, 1280, 0.6), (610, 1250, 0.9),

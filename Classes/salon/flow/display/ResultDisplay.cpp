@@ -24,7 +24,9 @@ void ResultDisplay::furnish(std::string_view backgroundImage, const Look& look) 
     sharingLayer = fittedLayer(look.fitSharing);
     buttonLayer = fittedLayer(QBUtilities::scaleLayerToLeftTop);
     bannerLayer = fittedLayer(QBUtilities::scaleLayerToLeftTop);
-    starLayer = fittedLayer(QBUtilities::scaleLayerToLeftTop);
+    // The stars twinkle over what the child made: fitted as it is, they stay on it on a tall screen too,
+    // rather than over the bare wall above it.
+    starLayer = fittedLayer(look.fitContent);
 
     bannerSprite = addSprite(bannerLayer, "ui_ad.png", kDesignSize.at(0, 1), 0, kTopLeft);
     bannerSprite->setVisible(false);

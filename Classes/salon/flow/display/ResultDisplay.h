@@ -17,7 +17,7 @@ protected:
         const char* pressed;
     };
     struct Look {
-        void (*fitContent)(Node*, Size);  ///< for the picture and the done button
+        void (*fitContent)(Node*, Size);  ///< for the picture, the done button and the stars over the picture
         void (*fitSharing)(Node*, Size);  ///< for save, mail and the promotion button
         Pictures save, mail, replay;
         int doneZ, starZ;

@@ -5,11 +5,15 @@ from kit import *
 from ..common import COMMON, game_clock, pointing_hand
 from .pieces import bunting, common, digit_set, knob, pill, plaque
 
-# The strip behind the host's banner, and the frill under it.
+# The strip behind the host's banner, and the frill under it. The frill hangs on a backing that reaches
+# down behind the game bar past the middle of its band, so that nothing of play shows between the banner and
+# the bar, nor beside the bar's round ends.
+STRIP = "#F6E6FF"
 picture(COMMON + "ui_ad.png", (640, 100),
-        rect(0, 0, 640, 100, linear(LILAC.light, "#F6E6FF")),
+        rect(0, 0, 640, 100, linear(LILAC.light, STRIP)),
         at(320, 10, bunting(628, 11, sag=22)))
-picture(COMMON + "ui_add.png", (640, 40),
+picture(COMMON + "ui_add.png", (640, 96),
+        rect(0, 0, 640, 96, STRIP),
         (circle(18 + index * 31.8, 14, 15.9, WHITE, stroke=LILAC.base, stroke_width=2.5)
          for index in range(20)),
         rect(-4, 1, 648, 15, LILAC.base, stroke=LILAC.shade, stroke_width=2),
