@@ -35,6 +35,37 @@ TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
         "no OpenGL ES 2");
 }
 
+TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAsked) {
+    const struct {
+        std::vector<std::string> words;
+        std::string reason;
+    } wrong[] = {
+        {{"--bogus"}, "\"--bogus\" is not an option"},
+        {{"--log-host", "stray"}, "\"stray\" is not an option"},
+        {{"--data"}, "--data needs a folder"},
+        {{"--data", ""}, "--data needs a folder"},
+        {{"--package", "", "--data", "x"}, "--package needs a folder"},
+    };
+    const auto run = [](const std::vector<std::string>& words) {
+        std::vector<std::string> command{SALON_PROGRAM};
+        command.insert(command.end(), words.begin(), words.end());
+        return runProgram(command);
+    };
+    for (const auto& [words, reason] : wrong) {
+        const ProgramResult salon = run(words);
+        EXPECT_EQ(salon.status, 2) << reason;
+        EXPECT_THAT(salon.err, StartsWith("salon: " + reason + "\n\nusage: salon "));
+        EXPECT_EQ(salon.out, "");
+    }
+    for (const auto& words :
+         std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--data", "x", "-h"}}) {
+        const ProgramResult salon = run(words);
+        EXPECT_EQ(salon.status, 0) << words.back();
+        EXPECT_THAT(salon.out, StartsWith("usage: salon "));
+        EXPECT_EQ(salon.err, "");
+    }
+}
+
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.
 struct WayToTheSpot {
     Sight top, start, dirt, foam;
