@@ -14,8 +14,9 @@ bool xdotool(std::vector<std::string> arguments) {
     return runProgram(arguments).status == 0;
 }
 
+// A window counts once it shows: the box is made hidden, and made anew before it shows.
 std::string firstWindowNamed(const std::string& pattern) {
-    const auto found = linesOf(runProgram({"xdotool", "search", "--name", pattern}).out);
+    const auto found = linesOf(runProgram({"xdotool", "search", "--onlyvisible", "--name", pattern}).out);
     return found.empty() ? "" : found.front();
 }
 
