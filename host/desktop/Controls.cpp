@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "host/desktop/Letterbox.h"
+
 namespace host {
 
 namespace {
@@ -20,12 +22,9 @@ constexpr int kShortestShakeFrames = 10;
 
 }  // namespace
 
-void Controls::setWindow(SDL_Point size, SDL_FRect picture) {
-    window_ = {static_cast<float>(size.x), static_cast<float>(size.y)};
-    picture_ = picture;
-}
-
-void Controls::handle(const SDL_Event& event) {
+void Controls::handle(const SDL_Event& event, SDL_Point window) {
+    window_ = {static_cast<float>(window.x), static_cast<float>(window.y)};
+    picture_ = fitInside(shape_, window);
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

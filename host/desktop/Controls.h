@@ -31,10 +31,12 @@ public:
         bool back;
     };
 
-    /// The window's size, and where the game's picture lies in it, in the units of SDL's mouse events.
-    void setWindow(SDL_Point size, SDL_FRect picture);
+    /// The game's picture has this shape, and lies in the window as large as fits and centred.
+    explicit Controls(SDL_Point picture) : shape_(picture) {}
 
-    void handle(const SDL_Event& event);
+    /// The window's size is as it is now, in the units of SDL's mouse events. A window resized while a
+    /// message box held the events is read afresh, so a press lands where the game is drawn.
+    void handle(const SDL_Event& event, SDL_Point window);
 
     /// Treatments count moves, so a finger makes at most one in a frame however fast the mouse reports.
     Frame takeFrame();
@@ -53,6 +55,7 @@ private:
     void add(const Touch& touch);
     Tilt nextTilt();
 
+    SDL_Point shape_;
     SDL_FPoint window_{1, 1};
     SDL_FRect picture_{0, 0, 1, 1};
     std::vector<Touch> touches_;

@@ -2,15 +2,12 @@
 
 #include <thread>
 
-#include "host/desktop/Letterbox.h"
-
 namespace host {
 
 DesktopHost::DesktopHost(const GameConfiguration& configuration, Services::Settings settings)
     : window_(configuration.packageDir / "font.ttf"),
       services_(std::move(settings), *this, [this](bool saved) { game_.pictureDidSave(saved); }),
       game_(configuration, [this](const BridgeCall& call) { return services_.receive(call); }) {
-    fitPicture();
     game_.init(surface_.x, surface_.y);
 }
 
@@ -45,14 +42,12 @@ void DesktopHost::handle(const SDL_Event& event) {
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         window_.toggleFullScreen();
     } else {
-        controls_.handle(event);
+        controls_.handle(event, window_.size());
     }
 }
 
 void DesktopHost::handleWindow(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        fitPicture();
-    } else if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED) {
         minimised_ = true;
         pause();
     } else if (minimised_ &&
@@ -60,11 +55,6 @@ void DesktopHost::handleWindow(const SDL_WindowEvent& event) {
         minimised_ = false;
         resume();
     }
-}
-
-void DesktopHost::fitPicture() {
-    const SDL_Point window = window_.size();
-    controls_.setWindow(window, fitInside(surface_, window));
 }
 
 void DesktopHost::runFrame(bool paint) {

@@ -20,8 +20,6 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
-    /// Fits the game's picture to the window as it is now.
-    void fitPicture();
     void runFrame(bool paint);
     void pause();
     void resume();
@@ -34,7 +32,7 @@ private:
     /// The game's shape and size for good.
     const SDL_Point surface_ = window_.gamePixels();
     GamePicture picture_{surface_};
-    Controls controls_;
+    Controls controls_{surface_};
     Services services_;
     GameLibrary game_;
     FrameClock clock_{FrameClock::Clock::now()};

@@ -1,7 +1,10 @@
 #include "host/desktop/MessageBox.h"
 
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -111,6 +114,52 @@ std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t cou
     return {};
 }
 
+/// Over the middle of the parent, and whole on the screen that the parent is on, however small the parent is
+/// and wherever it stands.
+SDL_Point placeOver(SDL_Window* parent) {
+    if (!parent) return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    SDL_Rect over;
+    SDL_GetWindowPosition(parent, &over.x, &over.y);
+    SDL_GetWindowSize(parent, &over.w, &over.h);
+    const SDL_Point wanted{over.x + (over.w - kBoxSize.x) / 2, over.y + (over.h - kBoxSize.y) / 2};
+    SDL_Rect screen{wanted.x, wanted.y, kBoxSize.x, kBoxSize.y};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(parent), 0), &screen);
+    const auto within = [](int along, int start, int length, int size) {
+        return std::max(start, std::min(along, start + length - size));
+    };
+    return {within(wanted.x, screen.x, screen.w, kBoxSize.x),
+            within(wanted.y, screen.y, screen.h, kBoxSize.y)};
+}
+
+/// Tells the window manager that the box is a dialog that belongs to the game and holds it up, so that it
+/// keeps the box above the game. SDL makes the box's window anew when it first gives it a surface, so this
+/// comes after.
+void belongTo(SDL_Window* box, SDL_Window* parent) {
+    SDL_SetWindowModalFor(box, parent);
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(box, &system) || system.subsystem != SDL_SYSWM_X11) return;
+    Display* display = system.info.x11.display;
+    const auto atom = [&](const char* name) { return XInternAtom(display, name, False); };
+    const auto set = [&](const char* property, const char* value, int mode) {
+        const Atom atomValue = atom(value);
+        XChangeProperty(display, system.info.x11.window, atom(property), XA_ATOM, 32, mode,
+                        reinterpret_cast<const unsigned char*>(&atomValue), 1);
+    };
+    set("_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", PropModeReplace);
+    set("_NET_WM_STATE", "_NET_WM_STATE_MODAL", PropModeAppend);
+}
+
+/// Whatever the window manager does with a press on the game, or with the game's own window, the box comes
+/// back on top: a box hidden behind the game would leave it paused with no way on.
+bool uncovers(const SDL_Event& event, Uint32 parent) {
+    if (event.type == SDL_MOUSEBUTTONDOWN) return event.button.windowID == parent;
+    return event.type == SDL_WINDOWEVENT && event.window.windowID == parent &&
+           (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN);
+}
+
 }  // namespace
 
 std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font, const std::string& message,
@@ -119,18 +168,16 @@ std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font
     const auto letters = own(TTF_OpenFont(font.c_str(), kFontSize), TTF_CloseFont);
     TTF_SetFontWrappedAlign(letters.get(), TTF_WRAPPED_ALIGN_CENTER);
 
-    SDL_Point place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
-    if (parent) {
-        SDL_Rect over;
-        SDL_GetWindowPosition(parent, &over.x, &over.y);
-        SDL_GetWindowSize(parent, &over.w, &over.h);
-        place = {over.x + (over.w - kBoxSize.x) / 2, over.y + (over.h - kBoxSize.y) / 2};
-    }
+    const SDL_Point place = placeOver(parent);
     const auto box =
-        own(SDL_CreateWindow(kGameName, place.x, place.y, kBoxSize.x, kBoxSize.y, 0), SDL_DestroyWindow);
-    if (parent) SDL_SetWindowModalFor(box.get(), parent);
-
+        own(SDL_CreateWindow(kGameName, place.x, place.y, kBoxSize.x, kBoxSize.y, SDL_WINDOW_HIDDEN),
+            SDL_DestroyWindow);
+    draw(box.get(), letters.get(), message, buttons);  // gives the box its surface, and its final window
+    if (parent) belongTo(box.get(), parent);
+    SDL_ShowWindow(box.get());
     draw(box.get(), letters.get(), message, buttons);
+
+    const Uint32 parentId = parent ? SDL_GetWindowID(parent) : 0;
     // The box polls rather than waits. While a thread waits for events, an event that another thread posts
     // is announced to the newest window over a connection of its own, which can arrive after the box has
     // closed; the display then reports a window that is gone, and that ends the whole program.
@@ -142,6 +189,7 @@ std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font
             continue;
         }
         if (const auto choice = choiceOf(event, SDL_GetWindowID(box.get()), buttons.size())) return *choice;
+        if (parent && uncovers(event, parentId)) SDL_RaiseWindow(box.get());
         if (event.type == SDL_WINDOWEVENT) draw(box.get(), letters.get(), message, buttons);
     }
 }

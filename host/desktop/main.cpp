@@ -36,23 +36,34 @@ int sayAlreadyOpen(const fs::path& package) {
     return 1;
 }
 
+/// What was wrong with the command line, in one line, and how it goes.
+int refuse(const std::string& reason) {
+    fmt::print(stderr, "salon: {}\n\n{}", reason, kUsage);
+    return 2;
+}
+
 int play(std::span<char*> arguments) {
     host::GameConfiguration game{host::packageBesideProgram(), host::dataHome() / "sparkle-salon",
                                  host::localeLanguage()};
     bool logCalls = false;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string_view option = *next++;
+        if (option == "--help" || option == "-h") {
+            fmt::print("{}", kUsage);
+            return 0;
+        }
         if (option == "--log-host") {
             logCalls = true;
-        } else if (option == "--data" && next != arguments.end()) {
-            game.writableDir = fs::absolute(*next++);
-        } else if (option == "--package" && next != arguments.end()) {
-            game.packageDir = fs::absolute(*next++);
-        } else {
-            const bool asked = option == "--help";
-            fmt::print(asked ? stdout : stderr, "{}", kUsage);
-            return asked ? 0 : 2;
+            continue;
         }
+        fs::path* folder = option == "--data"      ? &game.writableDir
+                           : option == "--package" ? &game.packageDir
+                                                   : nullptr;
+        if (!folder) return refuse(fmt::format("\"{}\" is not an option", option));
+        if (next == arguments.end() || **next == '\0') {
+            return refuse(fmt::format("{} needs a folder", option));
+        }
+        *folder = fs::absolute(*next++);
     }
     host::requirePackage(game.packageDir);
 

@@ -14,15 +14,13 @@ using Event = Controls::Touch;
 namespace {
 
 struct DesktopControls : testing::Test {
-    DesktopControls() { controls.setWindow({400, 600}, {0, 0, 400, 600}); }
-
     void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
         SDL_Event event{};
         event.button.type = type;
         event.button.button = which;
         event.button.x = x;
         event.button.y = y;
-        controls.handle(event);
+        controls.handle(event, window);
     }
 
     void motion(int x, int y) {
@@ -30,7 +28,7 @@ struct DesktopControls : testing::Test {
         event.motion.type = SDL_MOUSEMOTION;
         event.motion.x = x;
         event.motion.y = y;
-        controls.handle(event);
+        controls.handle(event, window);
     }
 
     void finger(Uint32 type, SDL_FingerID id, float x, float y = 0) {
@@ -39,14 +37,14 @@ struct DesktopControls : testing::Test {
         event.tfinger.fingerId = id;
         event.tfinger.x = x;
         event.tfinger.y = y;
-        controls.handle(event);
+        controls.handle(event, window);
     }
 
     void key(Uint32 type, SDL_Keycode code) {
         SDL_Event event{};
         event.key.type = type;
         event.key.keysym.sym = code;
-        controls.handle(event);
+        controls.handle(event, window);
     }
 
     Controls::Tilt tiltAfter(int frames) {
@@ -56,7 +54,8 @@ struct DesktopControls : testing::Test {
         return controls.takeFrame().tilt;
     }
 
-    Controls controls;
+    Controls controls{{400, 600}};
+    SDL_Point window{400, 600};
 };
 
 TEST_F(DesktopControls, AFastMouseMakesOneMoveAFrameAndStaysOnTheGlass) {
@@ -77,7 +76,7 @@ TEST_F(DesktopControls, AFastMouseMakesOneMoveAFrameAndStaysOnTheGlass) {
 
 TEST_F(DesktopControls, InAWiderWindowAPressOnTheBarsTouchesNothingAndADragStopsAtTheirEdge) {
     // The game's 400 by 600 picture in the middle of a window of 800 by 600.
-    controls.setWindow({800, 600}, {200, 0, 400, 600});
+    window = {800, 600};
     button(SDL_MOUSEBUTTONDOWN, 100, 300);
     motion(300, 300);
     button(SDL_MOUSEBUTTONUP, 300, 300);

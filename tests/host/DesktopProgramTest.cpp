@@ -4,6 +4,8 @@
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
 
+#include <fmt/format.h>
+
 #include <cstring>
 
 using namespace testing;
@@ -33,6 +35,100 @@ TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
     expectOneLine(
         runProgram(onOwnXServer(folder.path(), {SALON_PROGRAM, "--package", package}, "-extension GLX")),
         "no OpenGL ES 2");
+}
+
+TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAsked) {
+    const struct {
+        std::vector<std::string> words;
+        std::string reason;
+    } wrong[] = {
+        {{"--bogus"}, "\"--bogus\" is not an option"},
+        {{"--log-host", "stray"}, "\"stray\" is not an option"},
+        {{"--data"}, "--data needs a folder"},
+        {{"--data", ""}, "--data needs a folder"},
+        {{"--package", "", "--data", "x"}, "--package needs a folder"},
+    };
+    const auto run = [](const std::vector<std::string>& words) {
+        std::vector<std::string> command{SALON_PROGRAM};
+        command.insert(command.end(), words.begin(), words.end());
+        return runProgram(command);
+    };
+    for (const auto& [words, reason] : wrong) {
+        const ProgramResult salon = run(words);
+        EXPECT_EQ(salon.status, 2) << reason;
+        EXPECT_THAT(salon.err, StartsWith("salon: " + reason + "\n\nusage: salon "));
+        EXPECT_EQ(salon.out, "");
+    }
+    for (const auto& words :
+         std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--data", "x", "-h"}}) {
+        const ProgramResult salon = run(words);
+        EXPECT_EQ(salon.status, 0) << words.back();
+        EXPECT_THAT(salon.out, StartsWith("usage: salon "));
+        EXPECT_EQ(salon.err, "");
+    }
+}
+
+/// Whether a press in the middle of the box, above its words, would reach it. The box is wider than the game,
+/// and the game lies under that place.
+bool boxIsOnTop(const std::string& box) {
+    const ScreenRect place = VirtualDesktop::placeOf(box);
+    return VirtualDesktop::topWindowAt(place.corner + glm::ivec2{place.size.x / 2, 10}) ==
+           VirtualDesktop::frameOf(box);
+}
+
+/// Clicks the box's first button, Keep playing in the exit box, and tells whether the box went.
+bool keepPlaying(VirtualDesktop& desktop, const std::string& box) {
+    runProgram({"xdotool", "mousemove", "--window", box, "113", "150", "click", "1"});
+    return desktop.soon([&] { return desktop.boxWindow().empty(); });
+}
+
+TEST_F(DesktopProgram, TheBoxBelongsToTheGameAndStaysAboveItWhenTheGameIsClickedOrRaised) {
+    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
+        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+        const host::TemporaryFolder screen;  // a server of its own
+        VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+        const std::string box = desktop.openBox();
+        ASSERT_FALSE(box.empty());
+        const std::string game = desktop.gameWindow();
+        const std::string said =
+            VirtualDesktop::properties(box, {"WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"});
+        EXPECT_THAT(said, HasSubstr(fmt::format("window id # {:#x}", std::stoul(game))));
+        EXPECT_THAT(said, HasSubstr("_NET_WM_WINDOW_TYPE_DIALOG"));
+        EXPECT_THAT(said, HasSubstr("_NET_WM_STATE_MODAL"));
+        EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
+
+        // A click on the game beside the box, then the game's window raised as a window manager may do it.
+        // Each is given a moment to take effect.
+        runProgram({"xdotool", "mousemove", "--window", game, "20", "20", "click", "1", "sleep", "1"});
+        EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
+        runProgram({"xdotool", "windowraise", game, "sleep", "1"});
+        EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
+
+        EXPECT_TRUE(keepPlaying(desktop, box));
+        const ProgramResult ended = desktop.quit();
+        EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+    }
+}
+
+TEST_F(DesktopProgram, ABoxOverASmallWindowInACornerIsWholeOnTheScreen) {
+    VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package}};
+    for (const glm::ivec2& corner : {glm::ivec2{0, 0}, glm::ivec2{600, 450}}) {
+        SCOPED_TRACE(fmt::format("a window of 200 by 150 at {}, {}", corner.x, corner.y));
+        ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        desktop.resize({200, 150});
+        runProgram({"xdotool", "windowmove", desktop.gameWindow(), std::to_string(corner.x),
+                    std::to_string(corner.y)});
+        const std::string box = desktop.openBox();
+        ASSERT_FALSE(box.empty());
+        const ScreenRect place = VirtualDesktop::placeOf(box);
+        EXPECT_GE(place.corner.x, 0);
+        EXPECT_GE(place.corner.y, 0);
+        EXPECT_LE(place.corner.x + place.size.x, VirtualDesktop::kScreenWidth);
+        EXPECT_LE(place.corner.y + place.size.y, VirtualDesktop::kScreenHeight);
+        EXPECT_TRUE(keepPlaying(desktop, box));
+    }
+    const ProgramResult ended = desktop.quit();
+    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
 }
 
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.
@@ -82,6 +178,21 @@ TEST_F(DesktopProgram, ShowsTheWholeGameCentredInAWindowOfAnyShapeAndTakesTapsWh
     EXPECT_TRUE(desktop.sees(way.start));
     EXPECT_TRUE(desktop.sees(bar({160, 520})));
     EXPECT_TRUE(desktop.sees(bar({160, -40})));
+    EXPECT_EQ(desktop.quit().status, 0);
+}
+
+TEST_F(DesktopProgram, AWindowResizedWhileABoxIsOpenTakesTapsWhereTheGameIsNowDrawn) {
+    const WayToTheSpot way;
+    VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package}};
+    ASSERT_TRUE(desktop.repeatUntilSeen(way.top, [] {}));
+    const std::string box = desktop.openBox();
+    ASSERT_FALSE(box.empty());
+    // Maximised, as far as this desktop goes, with the box still up.
+    desktop.resize({VirtualDesktop::kScreenWidth, 450});
+    EXPECT_TRUE(keepPlaying(desktop, box));
+    EXPECT_TRUE(desktop.sees(way.top));
+    EXPECT_TRUE(desktop.repeatUntilSeen(
+        way.start, [&] { desktop.click(way.play); }, 20));
     EXPECT_EQ(desktop.quit().status, 0);
 }
 

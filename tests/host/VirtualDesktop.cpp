@@ -14,6 +14,22 @@ bool xdotool(std::vector<std::string> arguments) {
     return runProgram(arguments).status == 0;
 }
 
+// A window counts once it shows: the box is made hidden, and made anew before it shows.
+std::string firstWindowNamed(const std::string& pattern) {
+    const auto found = linesOf(runProgram({"xdotool", "search", "--onlyvisible", "--name", pattern}).out);
+    return found.empty() ? "" : found.front();
+}
+
+// The manager is up when it has named the window that proves it on the root window.
+std::vector<std::string> underOpenbox(std::vector<std::string> command) {
+    const char* script = R"sh(
+        openbox --sm-disable >/dev/null 2>&1 &
+        until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do sleep 0.1; done
+        exec "$@")sh";
+    command.insert(command.begin(), {"sh", "-c", script, "sh"});
+    return command;
+}
+
 }  // namespace
 
 std::vector<std::string> onOwnXServer(const std::filesystem::path& folder, std::vector<std::string> command,
@@ -30,9 +46,11 @@ std::vector<std::string> onOwnXServer(const std::filesystem::path& folder, std::
     return command;
 }
 
-VirtualDesktop::VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command)
+VirtualDesktop::VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command,
+                               Manager manager)
     : folder_(folder) {
     const std::filesystem::path note = folder / "display";
+    if (manager == Manager::openbox) command = underOpenbox(std::move(command));
     command = onOwnXServer(folder, std::move(command));
     program_ = std::async(std::launch::async, [command] { return runProgram(command); });
 
@@ -113,11 +131,73 @@ bool VirtualDesktop::sees(Sight sight) {
         sight, [] {}, kLooks);
 }
 
+bool VirtualDesktop::soon(const std::function<bool()>& condition) {
+    constexpr int kLooks = 25;
+    for (int look = 0; look < kLooks && isRunning(); ++look) {
+        if (condition()) return true;
+    }
+    return false;
+}
+
 bool VirtualDesktop::waitUntil(const std::function<bool()>& condition) {
     while (isRunning()) {
         if (condition()) return true;
     }
     return false;
+}
+
+std::string VirtualDesktop::gameWindow() const {
+    return firstWindowNamed("Sparkle Salon ");
+}
+
+std::string VirtualDesktop::boxWindow() const {
+    return firstWindowNamed("^Sparkle Salon$");
+}
+
+std::string VirtualDesktop::openBox() {
+    xdotool({"search", "--name", "Sparkle Salon ", "windowfocus"});
+    constexpr int kPresses = 50;
+    for (int press = 0; press < kPresses && isRunning(); ++press) {
+        if (const std::string box = boxWindow(); !box.empty()) return box;
+        xdotool({"key", "Escape", "sleep", "0.3"});
+    }
+    return {};
+}
+
+std::string VirtualDesktop::properties(const std::string& window, const std::vector<std::string>& names) {
+    std::vector<std::string> command{"xprop", "-id", window};
+    command.insert(command.end(), names.begin(), names.end());
+    return runProgram(command).out;
+}
+
+ScreenRect VirtualDesktop::placeOf(const std::string& window) {
+    const std::string said = runProgram({"xwininfo", "-id", window}).out;
+    const auto number = [&](const std::string& label) {
+        const auto at = said.find(label);
+        return at == std::string::npos ? -1 : std::stoi(said.substr(at + label.size()));
+    };
+    return {{number("Absolute upper-left X:"), number("Absolute upper-left Y:")},
+            {number("Width:"), number("Height:")}};
+}
+
+std::string VirtualDesktop::topWindowAt(glm::ivec2 onScreen) {
+    const std::string said = runProgram({"xdotool", "mousemove", std::to_string(onScreen.x),
+                                         std::to_string(onScreen.y), "getmouselocation", "--shell"})
+                                 .out;
+    const auto at = said.find("WINDOW=");
+    return at == std::string::npos ? "" : linesOf(said.substr(at + 7)).at(0);
+}
+
+std::string VirtualDesktop::frameOf(const std::string& window) {
+    std::string inner = window;
+    for (;;) {
+        const std::string said = runProgram({"xwininfo", "-tree", "-id", inner}).out;
+        const auto at = said.find("Parent window id: ");
+        if (at == std::string::npos) return "";
+        const std::string parent = said.substr(at + 18, said.find('\n', at) - at - 18);
+        if (parent.find("(the root window)") != std::string::npos) return inner;
+        inner = std::to_string(std::stoul(parent, nullptr, 16));
+    }
 }
 
 ProgramResult VirtualDesktop::quit() {

@@ -21,13 +21,24 @@ struct Sight {
 std::vector<std::string> onOwnXServer(const std::filesystem::path& folder, std::vector<std::string> command,
                                       const std::string& serverArguments = "");
 
+/// Where an X window lies on the screen, in pixels.
+struct ScreenRect {
+    glm::ivec2 corner, size;
+};
+
 class VirtualDesktop {
 public:
     /// The window's size on this desktop when it opens.
     static constexpr int kWidth = 360, kHeight = 540;
+    /// The screen's, as onOwnXServer makes it.
+    static constexpr int kScreenWidth = 800, kScreenHeight = 600;
 
-    /// Returns once the server is up. The server keeps its screen in a file in `folder`.
-    VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command);
+    enum class Manager { none, openbox };
+
+    /// Returns once the server is up, and the window manager with it. The server keeps its screen in a file
+    /// in `folder`.
+    VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command,
+                   Manager manager = Manager::none);
 
     /// As a tiling window manager would.
     void resize(glm::ivec2 size);
@@ -39,12 +50,29 @@ public:
     /// Presses Esc until the exit box opens, confirms it, and waits for the program's end.
     ProgramResult quit();
 
+    /// The X window of the game, or of its message box: the box alone bears the bare name. Empty when there
+    /// is none.
+    std::string gameWindow() const;
+    std::string boxWindow() const;
+    /// Presses Esc on the game until the exit box opens, and gives its window. Empty if it never does.
+    std::string openBox();
+    /// What xprop says of these properties of the window.
+    static std::string properties(const std::string& window, const std::vector<std::string>& names);
+    static ScreenRect placeOf(const std::string& window);
+    /// The window on top at that place of the screen, or the frame that a window manager put around it. The
+    /// pixels cannot tell: a window that is paused draws nothing when it comes up.
+    static std::string topWindowAt(glm::ivec2 onScreen);
+    /// The window itself when bare, or its frame.
+    static std::string frameOf(const std::string& window);
+
     /// Does something again and again until the colour shows there. False if the program ends first, or
     /// after that many times.
     [[nodiscard]] bool repeatUntilSeen(Sight sight, const std::function<void()>& action,
                                        int times = std::numeric_limits<int>::max());
     /// Waits a few seconds at most for the colour to show there.
     [[nodiscard]] bool sees(Sight sight);
+    /// Waits a few seconds at most for the condition to hold.
+    [[nodiscard]] bool soon(const std::function<bool()>& condition);
     /// False if the program ends before the condition holds.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
 
