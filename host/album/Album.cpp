@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace fs = std::filesystem;
 
@@ -16,6 +17,11 @@ namespace {
 
 [[noreturn]] void fail(const char* what, const fs::path& path) {
     throw fs::filesystem_error(what, path, {errno, std::generic_category()});
+}
+
+bool taken(const fs::path& name) {
+    if (errno != EEXIST) fail("cannot name", name);
+    return false;
 }
 
 /// Closes the file, and removes the draft's name if it has one.
@@ -48,23 +54,29 @@ public:
         ::fstat(from, &status);
         for (off_t left = status.st_size; left > 0;) {
             const ssize_t sent = ::sendfile(file_, from, nullptr, static_cast<std::size_t>(left));
-            if (sent <= 0 && errno != EINTR) {
+            if (sent < 0 && errno == EINTR) continue;
+            if (sent <= 0) {
                 const int error = sent == 0 ? EIO : errno;
                 ::close(from);
                 errno = error;
                 fail("cannot copy", picture);
             }
-            if (sent > 0) left -= sent;
+            left -= sent;
         }
         ::close(from);
         if (::fsync(file_) != 0) fail("cannot copy", picture);
     }
 
-    /// Linking claims a name, and fails when another picture has it, so that none is ever overwritten.
-    bool linkAs(const fs::path& name) const {
+    /// Fails when another picture has the name, which is never overwritten. A named draft is moved where the
+    /// file system can do that without overwriting, for not every one has hard links.
+    bool placeAs(const fs::path& name) const {
+        if (!name_.empty()) {
+            if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+                return true;
+            if (errno != EINVAL) return taken(name);
+        }
         if (::linkat(AT_FDCWD, source_.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-        if (errno != EEXIST) fail("cannot name", name);
-        return false;
+        return taken(name);
     }
 
 private:
@@ -80,7 +92,7 @@ fs::path copyIntoAlbum(const fs::path& picture, const fs::path& album) {
     Draft draft{album};
     draft.copy(picture);
     fs::path name = album / picture.filename();
-    for (int number = 2; !draft.linkAs(name); ++number) {
+    for (int number = 2; !draft.placeAs(name); ++number) {
         name =
             album / fmt::format("{} ({}){}", picture.stem().string(), number, picture.extension().string());
     }
