@@ -169,3 +169,7 @@ void showLoadingIndicatorJNI() {
 void hideLoadingIndicatorJNI() {
     callHost("hideLoadingIndicator", kTakesNothing);
 }
+
+void cannotSaveProgressJNI(const char* folder) {
+    callHost("cannotSaveProgress", kTakesText, folder);
+}

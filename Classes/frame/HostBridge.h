@@ -43,3 +43,6 @@ bool canShareJNI();
 void showExitConfirmDlgJNI();
 void showLoadingIndicatorJNI();
 void hideLoadingIndicatorJNI();
+
+// Progress: the folder where it could not be saved, once a launch, so that the host can say so
+void cannotSaveProgressJNI(const char* folder);

@@ -9,7 +9,7 @@ void RXSharers::saveToAlbumWithFile(const char* path) {
 
 void RXSharers::pictureDidSave(int ok) {
     if (ok) {
-        settings().setInt(kPictureCounterKey, settings().getInt(kPictureCounterKey) + 1);
+        settings().countUp(kPictureCounterKey);
         settings().flush();
         logLine(">>>>>>pictureDidSave");
     }

@@ -1,6 +1,7 @@
 #include "Classes/frame/SalonApplication.h"
 
 #include "Classes/frame/GameSharedService.h"
+#include "Classes/frame/HostBridge.h"
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/RXSpread.h"
 #include "Classes/salon/flow/MRB_StartScene.h"
@@ -33,7 +34,10 @@ void SalonApplication::launch() {
     chance::seedWithClock();
     startSound();
 
-    settings().setInt(kLaunchCountKey, settings().getInt(kLaunchCountKey) + 1);
+    files().removeAbandonedDrafts();
+    // A child whose progress is not kept must hear of it, from the host, once.
+    settings().onFirstFailedFlush([] { cannotSaveProgressJNI(files().writableFolder().c_str()); });
+    settings().countUp(kLaunchCountKey);
     settings().flush();
 
     GameSharedService::getGameInstance()->justLaunched = true;

@@ -1,10 +1,12 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 
@@ -39,6 +41,28 @@ void syncFolderOf(const std::filesystem::path& path) {
     ::close(folder);
 }
 
+/// The process that wrote a draft, from the name that draftPathFor gave it: "<target>.<pid>-<n>.part".
+std::optional<pid_t> writerOf(const std::filesystem::path& file) {
+    const std::string filename = file.filename();
+    std::string_view name = filename;
+    if (!name.ends_with(".part")) return std::nullopt;
+    name.remove_suffix(std::string_view{".part"}.size());
+    name.remove_prefix(name.rfind('.') + 1);
+    const auto dash = name.find('-');
+    if (dash == name.npos) return std::nullopt;
+    pid_t writer = 0;
+    unsigned count = 0;
+    const auto [pidEnd, pidError] = std::from_chars(name.data(), name.data() + dash, writer);
+    const auto [end, error] = std::from_chars(name.data() + dash + 1, name.data() + name.size(), count);
+    const bool named = pidError == std::errc{} && pidEnd == name.data() + dash && error == std::errc{} &&
+                       end == name.data() + name.size();
+    return named ? std::optional{writer} : std::nullopt;
+}
+
+bool isRunning(pid_t process) {
+    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 void Files::setFolders(std::filesystem::path package, std::filesystem::path writable) {
@@ -68,6 +92,20 @@ std::optional<std::string> Files::read(std::string_view name) {
 void Files::reportMissing(std::string_view name) {
     if (reported_.emplace(name).second) logLine("Not found: {}", name);
     if (witness().missing) witness().missing(name);
+}
+
+void Files::removeAbandonedDrafts() const {
+    std::error_code error;
+    for (auto file =
+             std::filesystem::recursive_directory_iterator{
+                 writable_, std::filesystem::directory_options::skip_permission_denied, error};
+         !error && file != std::filesystem::recursive_directory_iterator{}; file.increment(error)) {
+        const auto writer = writerOf(file->path());
+        if (!writer || isRunning(*writer) || !file->is_regular_file(error)) continue;
+        std::error_code ignored;
+        if (std::filesystem::remove(file->path(), ignored))
+            logLine("Removed a draft that was never finished: {}", file->path().string());
+    }
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {

@@ -19,10 +19,15 @@ public:
     /// Where a package file would be. An absolute name is taken as it stands.
     std::string packagePath(std::string_view name) const;
     std::string writablePath(std::string_view name) const;
+    const std::filesystem::path& writableFolder() const { return writable_; }
 
     bool exists(std::string_view name) const;
     /// A package file, whole. A missing one is reported.
     std::optional<std::string> read(std::string_view name);
+
+    /// Removes what writers that have ended left half written in the writable folder: a draft of one that
+    /// is still running stays.
+    void removeAbandonedDrafts() const;
 
     /// Logs a file or frame that was asked for in vain, once for each name.
     void reportMissing(std::string_view name);

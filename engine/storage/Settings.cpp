@@ -1,7 +1,11 @@
 #include "engine/storage/Settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstring>
 #include <sstream>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -17,6 +21,15 @@ std::optional<Settings::Value> parseValue(std::string_view type, std::string_vie
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (type == "int" && error == std::errc{} && end == text.data() + text.size()) return number;
     return std::nullopt;
+}
+
+// The parser only moves on to the next entry once one is closed, so of the entries before a fault only the
+// last can be cut short. It is whole when its end tag follows its value.
+bool endsWhole(pugi::xml_node entry, std::string_view text) {
+    const pugi::xml_node value = entry.first_child();
+    if (value.type() != pugi::node_pcdata || value.next_sibling()) return false;
+    const auto end = static_cast<std::size_t>(value.offset_debug()) + std::strlen(value.value());
+    return text.substr(std::min(end, text.size())).starts_with(fmt::format("</{}>", entry.name()));
 }
 
 template <class T>
@@ -39,11 +52,13 @@ Settings::Settings() : path_(files().writablePath(kFileName)) {
 
 Settings::Reading Settings::parse(const std::string& text) {
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size()) || !document.child("settings"))
-        return Reading::damaged;
-    Reading reading = Reading::whole;
-    for (const pugi::xml_node entry : document.child("settings").children()) {
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    const pugi::xml_node root = document.child("settings");
+    if (!root) return Reading::damaged;
+    Reading reading = parsed ? Reading::whole : Reading::partly;
+    for (const pugi::xml_node entry : root.children()) {
         if (entry.type() != pugi::node_element) continue;
+        if (!parsed && entry == root.last_child() && !endsWhole(entry, text)) break;
         const pugi::xml_attribute key = entry.attribute("key");
         const auto value = parseValue(entry.name(), entry.text().get());
         if (key && value) {
@@ -55,7 +70,11 @@ Settings::Reading Settings::parse(const std::string& text) {
                 entry.text().get());
         reading = Reading::partly;
     }
-    return reading;
+    if (parsed) return reading;
+    // A file cut short or scratched still holds the levels that were saved before the fault.
+    logLine("The settings cannot be read from byte {} on ({}); the {} before it are kept", parsed.offset,
+            parsed.description(), values_.size());
+    return values_.empty() ? Reading::damaged : Reading::partly;
 }
 
 std::string Settings::asideName() const {
@@ -107,7 +126,22 @@ void Settings::setInt(std::string_view key, int value) {
     values_[std::string{key}] = value;
 }
 
+void Settings::countUp(std::string_view key) {
+    const int count = getInt(key);
+    setInt(key, count == INT_MAX ? count : count + 1);
+}
+
+void Settings::onFirstFailedFlush(std::function<void()> tell) {
+    tellFailure_ = std::move(tell);
+}
+
 bool Settings::flush() {
+    if (write()) return true;
+    if (tellFailure_) std::exchange(tellFailure_, {})();
+    return false;
+}
+
+bool Settings::write() {
     if (damagedFileInPlace_ && !setAsideDamagedFile()) return false;
     damagedFileInPlace_ = false;
     if (partlyReadText_ && !keepPartlyReadFileAside()) return false;

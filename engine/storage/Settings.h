@@ -1,6 +1,7 @@
 // The user defaults: the flags and counters that outlast a launch, kept in one small file.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@ public:
     static constexpr std::string_view kFileName = "settings.xml";
 
     /// Reads the file in the writable folder. One that is no settings at all is set aside, never
-    /// overwritten; an entry that cannot be read is left out, and the file is kept aside before the
-    /// first flush rewrites it.
+    /// overwritten. An entry that cannot be read is left out, and so is all that follows a fault in
+    /// the file; then the file is kept aside before the first flush rewrites it.
     Settings();
 
     /// A value of the wrong type reads as absent.
@@ -28,15 +29,20 @@ public:
 
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
+    /// Adds one, and stops at the largest value.
+    void countUp(std::string_view key);
 
     /// Replaces the file atomically and durably. After a failure, which is logged, the old file
     /// is intact and the new values still hold for this launch.
     bool flush();
+    /// Someone to tell when a flush fails, the first time only.
+    void onFirstFailedFlush(std::function<void()> tell);
 
 private:
     enum class Reading { whole, partly, damaged };
 
     Reading parse(const std::string& text);
+    bool write();
     std::string asideName() const;
     bool setAsideDamagedFile();
     bool keepPartlyReadFileAside();
@@ -46,6 +52,7 @@ private:
     /// What a file with unreadable entries held, until a copy of it is kept aside.
     std::optional<std::string> partlyReadText_;
     std::map<std::string, Value, std::less<>> values_;
+    std::function<void()> tellFailure_;
 };
 
 inline Settings& settings() {

@@ -6,8 +6,8 @@
 namespace host {
 
 /// Copies the picture under its own name, or as "3 (2).png" and so on when that is taken: an earlier picture
-/// is never overwritten. Gives the copy's path. Throws std::filesystem::filesystem_error, leaving no half of
-/// a copy.
+/// is never overwritten. Gives the copy's path. The copy only takes its name once it is whole, so neither a
+/// failure, which throws std::filesystem::filesystem_error, nor a kill leaves half a picture in the album.
 std::filesystem::path copyIntoAlbum(const std::filesystem::path& picture, const std::filesystem::path& album);
 
 }  // namespace host

@@ -16,7 +16,7 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     /// True when another process holds the folder. A folder that cannot be locked at all (it could not be
-    /// made, say) is no reason to turn a child away: the game then logs each save that fails.
+    /// made, say) is no reason to turn a child away: the game then says once that progress cannot be saved.
     bool takenByAnother() const { return takenByAnother_; }
 
 private:

@@ -61,6 +61,8 @@ void Services::carryOut() {
             addShortcut();
         } else if (call.method == "showMoreApp" || call.method == "openvextuUrl") {
             dialogs_.tell(kNothingToOpen);
+        } else if (call.method == "cannotSaveProgress") {
+            dialogs_.tell(fmt::format("Progress cannot be saved in\n{}", call.text()));
         } else if (call.method == "showExitConfirmDlg") {
             quit_ = quit_ || dialogs_.confirm("Leave the salon?", "Leave", "Keep playing");
         }

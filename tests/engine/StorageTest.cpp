@@ -75,6 +75,109 @@ TEST_F(Storage, AnUnreadableEntryIsLeftOutAndTheFileKeptAsideBeforeItIsRewritten
     }
 }
 
+/// A real store, and where each of its entries ends in the file.
+struct WrittenStore {
+    std::string text;
+    std::map<std::string, Settings::Value, std::less<>> values;
+    std::map<std::string, std::size_t, std::less<>> starts, ends;
+
+    explicit WrittenStore(const std::string& path) {
+        for (int level = 1; level <= 6; ++level)
+            values[fmt::format("LEVEL_{}_PASSED", level)] = level % 2 == 1;
+        values["APP_LAUNCH_COUNT"] = 1234;
+        values["CAKE_PICTURE"] = 56;
+        values["Best_Score_Jumper"] = -7;
+        Settings store;
+        for (const auto& [key, value] : values) {
+            std::holds_alternative<bool>(value) ? store.setBool(key, std::get<bool>(value))
+                                                : store.setInt(key, std::get<int>(value));
+        }
+        EXPECT_TRUE(store.flush());
+        text = readFile(path).value();
+        for (const auto& [key, value] : values) {
+            const std::size_t name = text.find(fmt::format("\"{}\"", key));
+            starts[key] = text.rfind('<', name);
+            ends[key] = text.find('>', text.find("</", name)) + 1;
+        }
+    }
+
+    /// The values of the entries that end before that byte.
+    std::map<std::string, Settings::Value, std::less<>> before(std::size_t offset) const {
+        std::map<std::string, Settings::Value, std::less<>> whole;
+        for (const auto& [key, value] : values) {
+            if (ends.at(key) <= offset) whole[key] = value;
+        }
+        return whole;
+    }
+
+    std::map<std::string, Settings::Value, std::less<>> readBack() const {
+        const Settings launch;
+        std::map<std::string, Settings::Value, std::less<>> kept;
+        for (const auto& [key, value] : values) {
+            if (const auto found = launch.find(key)) kept[key] = *found;
+        }
+        return kept;
+    }
+};
+
+TEST_F(Storage, AFileDamagedPartWayKeepsEveryEntryReadWholeBeforeTheDamage) {
+    const WrittenStore store{path};
+    const std::size_t afterCount = store.ends.at("APP_LAUNCH_COUNT");
+    const std::string head = store.text.substr(0, afterCount);
+    const std::pair<std::string, std::size_t> damaged[] = {
+        {head + "<int key=\"x\">1</in>" + store.text.substr(afterCount), afterCount},
+        {store.text.substr(0, store.text.rfind("</settings>")), store.text.size()},
+        {head + "<!-- a note that never ends" + store.text.substr(afterCount), afterCount},
+        {head.substr(0, afterCount - 1), afterCount - 1},
+        {head + "<int key=\"late\">7</int>\n<bool key=\"LEVEL_9", afterCount}};
+    for (const auto& [text, intact] : damaged) {
+        writeFile(path, text);
+        log.clear();
+        EXPECT_EQ(store.readBack(), store.before(intact)) << text;
+        EXPECT_THAT(log, Contains(HasSubstr("cannot be read"))) << text;
+    }
+
+    // Cut short anywhere, as by a disk that filled up under another program.
+    for (std::size_t cut = 0; cut < store.text.size(); cut += 7) {
+        writeFile(path, store.text.substr(0, cut));
+        EXPECT_EQ(store.readBack(), store.before(cut)) << "cut at " << cut;
+    }
+    for (const auto& [key, end] : store.ends) {
+        for (const std::size_t cut : {end - 1, end}) {
+            writeFile(path, store.text.substr(0, cut));
+            EXPECT_EQ(store.readBack(), store.before(cut)) << "cut at " << cut;
+        }
+    }
+
+    // Scratched: what lies before a changed byte keeps its value, and nothing after it takes a wrong one.
+    for (std::size_t at = 0; at < store.text.size(); at += 5) {
+        for (const unsigned char flip : {0x01, 0x20, 0x80}) {
+            std::string text = store.text;
+            text[at] = static_cast<char>(text[at] ^ flip);
+            writeFile(path, text);
+            const auto kept = store.readBack();
+            for (const auto& [key, value] : store.before(at)) EXPECT_EQ(kept.at(key), value) << at << key;
+            for (const auto& [key, value] : kept) {
+                const bool scratched = store.starts.at(key) <= at && at < store.ends.at(key);
+                EXPECT_TRUE(value == store.values.at(key) || scratched) << at << " " << key;
+            }
+        }
+    }
+}
+
+TEST_F(Storage, AFileReadPartWayIsKeptAsItWasBeforeTheFirstFlush) {
+    const WrittenStore store{path};
+    const std::string cut = store.text.substr(0, store.ends.at("CAKE_PICTURE"));
+    writeFile(path, cut);
+    Settings launch;
+    EXPECT_EQ(launch.getInt("CAKE_PICTURE"), 56);
+    launch.setInt("APP_LAUNCH_COUNT", 1235);
+    ASSERT_TRUE(launch.flush());
+    EXPECT_EQ(readFile(path + ".damaged"), cut);
+    EXPECT_EQ(Settings{}.getInt("APP_LAUNCH_COUNT"), 1235);
+    EXPECT_EQ(Settings{}.getInt("CAKE_PICTURE"), 56);
+}
+
 TEST_F(Storage, AFullDiskOrAKillInMidFlushLeavesTheOldSettings) {
     settings().setInt("level", 3);
     settings().flush();

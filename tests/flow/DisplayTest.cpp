@@ -106,10 +106,11 @@ TEST(Album, TheCounterMovesOnlyWhenTheHostHasSaved) {
     EXPECT_TRUE(exists(child.albumDir() / "1.png"));
 }
 
-TEST(Album, APictureThatCannotBeWrittenIsNotHandedOverNorIsAnOlderOne) {
+TEST(Album, APictureThatCannotBeWrittenIsRefusedByTheHostAndNoOlderOneGoesInItsPlace) {
     Player child{showing(kDisplays[0])};
     child.setAlbum(Player::Album::refuses);
     child.tap(kDisplays[0].save).tap(kDisplays[0].mail).takeEvents();
+    child.setAlbum(Player::Album::saves);
 
     // The disk is full now: no new picture fits, and the old ones are still there.
     rlimit usual{};
@@ -117,9 +118,12 @@ TEST(Album, APictureThatCannotBeWrittenIsNotHandedOverNorIsAnOlderOne) {
     const rlimit fullDisk{8, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &fullDisk);
-    child.tap(kDisplays[0].mail).tap(kDisplays[0].save);
+    child.tap(kDisplays[0].mail).tap(kDisplays[0].save).tick();
     setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_EQ(timesHandedOver(child, "saveToAlbum") + timesHandedOver(child, "shareByEmail"), 0);
+    EXPECT_TRUE(child.asked(fmt::format("saveToAlbumWithFile({})", (child.dataDir() / "0.png").string())));
+    EXPECT_EQ(timesHandedOver(child, "shareByEmail"), 0);
+    EXPECT_FALSE(exists(child.albumDir() / "0.png"));
+    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 0);
     EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("Cannot write")));
 }
 

@@ -1,6 +1,10 @@
 // The launch, the background and a lost GL context.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Classes/frame/GameSharedService.h"
 #include "tests/support/Play.h"
+#include "tests/support/System.h"
 
 using namespace testing;
 
@@ -23,6 +27,49 @@ TEST(Launch, LoadsTheBannerPlaysQuietMusicAndCountsItself) {
 
     child.restart();
     EXPECT_EQ(child.storedInt("APP_LAUNCH_COUNT"), 2);
+}
+
+TEST(Launch, CountersStopAtTheirLargestValue) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    Player child{{.stored = {{"APP_LAUNCH_COUNT", kTop}, {"CAKE_PICTURE", kTop}}}};
+    child.library().pictureDidSave(true);
+    child.tick();
+    EXPECT_EQ(child.storedInt("APP_LAUNCH_COUNT"), kTop);
+    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), kTop);
+}
+
+TEST(Launch, RemovesWhatWritersThatHaveEndedLeftHalfWritten) {
+    const host::TemporaryFolder data;
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::filesystem::path abandoned[] = {data / fmt::format("settings.xml.{}-3.part", ended),
+                                               data / fmt::format("0.png.{}-12.part", ended),
+                                               data / fmt::format("cache/3f2a.{}-1.part", ended)};
+    const std::filesystem::path kept[] = {data / fmt::format("settings.xml.{}-1.part", getppid()),
+                                          data / fmt::format("screen.png.{}-2.part", getpid()),
+                                          data / fmt::format("0.png.{}-x.part", ended), data / "notes.part"};
+    for (const auto& file : abandoned) putFile(file, "half");
+    for (const auto& file : kept) putFile(file, "half");
+
+    const Player child{{.dataDir = data.path()}};
+    for (const auto& file : abandoned) EXPECT_FALSE(exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(exists(file)) << file;
+}
+
+TEST(Launch, ProgressThatCannotBeSavedIsToldToTheHostOnceARun) {
+    const host::TemporaryFolder folder;
+    const std::filesystem::path noFolder = folder / "a file where the folder should be";
+    putFile(noFolder, "");
+    Player child{{.dataDir = noFolder}};
+    child.library().pictureDidSave(true);
+    child.tick();
+    const std::string told = fmt::format("cannotSaveProgress({})", noFolder.string());
+    EXPECT_THAT(child.events().host, Contains(told).Times(1));
+    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 1) << "it still counts while the game runs";
+
+    child.restart();
+    EXPECT_THAT(child.events().host, Contains(told).Times(2));
 }
 
 TEST(Background, StopsTimeAndMusicAndLeavesSwitchedOffMusicOff) {

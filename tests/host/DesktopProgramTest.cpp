@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <set>
 
 using namespace testing;
 
@@ -242,6 +243,37 @@ TEST_F(DesktopProgram, ASecondCopyOnTheSameDataFolderSaysTheGameIsOpenAndLeavesT
     EXPECT_EQ(contentOf(store), progress);
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
+TEST_F(DesktopProgram, SaysInOneBoxThatProgressCannotBeSavedOnAFullDisk) {
+    if (runProgram({"unshare", "--user", "--map-root-user", "--mount", "true"}).status != 0)
+        GTEST_SKIP() << "this machine gives no file system of one's own";
+    const std::filesystem::path data = folder / "full";
+    std::filesystem::create_directory(data);
+    // A small file system of the program's own, full before the game starts.
+    const char* fillUp = R"sh(mount -t tmpfs -o size=64k tmpfs "$0" || exit 125
+        head -c 1M /dev/zero > "$0/filler" 2>/dev/null; exec "$@")sh";
+    VirtualDesktop desktop{folder.path(),
+                           {"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", fillUp, data,
+                            SALON_PROGRAM, "--package", package, "--data", data, "--log-host"}};
+    // The box alone bears the bare name. Its one button is in the middle.
+    std::set<std::string> boxes;
+    const auto closeBoxes = [&] {
+        for (const std::string& box :
+             linesOf(runProgram({"xdotool", "search", "--name", "^Sparkle Salon$"}).out)) {
+            boxes.insert(box);
+            runProgram({"xdotool", "mousemove", "--window", box, "210", "150", "click", "1"});
+        }
+        return !boxes.empty();
+    };
+    ASSERT_TRUE(desktop.waitUntil(closeBoxes));
+    for (int look = 0; look < 20; ++look) closeBoxes();
+    const ProgramResult salon = desktop.quit();
+    EXPECT_EQ(salon.status, 0) << salon.out << salon.err;
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_THAT(linesOf(salon.err),
+                Contains(fmt::format("host: cannotSaveProgress({})", data.string())).Times(1));
+    EXPECT_THAT(salon.err, HasSubstr("No space left on device"));
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The desktop's album, mail, shortcut and exit box, and the user's folders that they use.
 #include "host/desktop/Services.h"
 
+#include "host/album/Album.h"
 #include "host/desktop/UserEnvironment.h"
 #include "host/headless/TemporaryFolder.h"
 #include "tests/support/System.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 using namespace host;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -60,6 +65,34 @@ TEST_F(DesktopServices, TheAlbumKeepsEveryPictureAndAnswersTruthfully) {
     EXPECT_FALSE(fs::exists(home / "album/never written.png"));
 }
 
+TEST_F(DesktopServices, APictureCutShortByAKillOrAFullDiskLeavesNothingInTheAlbum) {
+    const fs::path picture = home / "0.png";
+    putFile(picture, std::string(300'000, 'p'));
+    for (const bool killed : {true, false}) {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            // The file system takes the first part of the copy, then the saver is killed or told that it is
+            // full.
+            const rlimit noCore{0, 0}, room{100'000, 100'000};
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &room);
+            try {
+                copyIntoAlbum(picture, home / "album");
+            } catch (const fs::filesystem_error&) {
+                _exit(3);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 3);
+        EXPECT_TRUE(fs::is_empty(home / "album")) << (killed ? "killed" : "full");
+    }
+    EXPECT_EQ(copyIntoAlbum(picture, home / "album"), home / "album/0.png");
+    EXPECT_EQ(contentOf(home / "album/0.png"), contentOf(picture));
+}
+
 TEST_F(DesktopServices, MailGetsThePathAsOneArgumentAndSaysWhenThereIsNoProgram) {
     const ScopedVariable path{"PATH", home.path()};
     const fs::path picture = home / "a b; $(reboot).png";
@@ -78,6 +111,12 @@ TEST_F(DesktopServices, TheShortcutQuotesAnAwkwardPath) {
     ask("addToScreen");
     EXPECT_THAT(linesOf(contentOf(home / "menu/salon.desktop")),
                 Contains(R"(Exec="/my games/100%% \\"\\$fun\\"/salon")"));
+}
+
+TEST_F(DesktopServices, SaysWhereProgressCannotBeSaved) {
+    ask("cannotSaveProgress", std::string{"/home/ana/.local/share/sparkle-salon"});
+    EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr("Progress cannot be saved"),
+                                        HasSubstr("/home/ana/.local/share/sparkle-salon"))));
 }
 
 TEST_F(DesktopServices, AdvertsStaySilentLinksOpenNothingAndLeavingNeedsAYes) {

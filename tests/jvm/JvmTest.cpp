@@ -35,7 +35,8 @@ const std::vector<std::string> kEveryCall = {"loadAD()",
                                              "canShare()",
                                              "showExitConfirmDlg()",
                                              "showLoadingIndicator()",
-                                             "hideLoadingIndicator()"};
+                                             "hideLoadingIndicator()",
+                                             "cannotSaveProgress(/données)"};
 
 // Runs JavaHost with the bridge class of that name, and gives the lines it printed.
 std::vector<std::string> runJavaHost(const std::string& bridge, const std::vector<std::string>& arguments) {

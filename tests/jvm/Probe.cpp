@@ -43,6 +43,7 @@ JNIEXPORT jboolean JNICALL Java_com_zorpik_velmo_template_JavaHost_callEveryWrap
     showExitConfirmDlgJNI();
     showLoadingIndicatorJNI();
     hideLoadingIndicatorJNI();
+    cannotSaveProgressJNI("/données");
     return canShare;
 }
 }

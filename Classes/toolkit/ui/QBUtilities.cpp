@@ -69,9 +69,18 @@ std::string QBUtilities::albumFileName() {
     return convertIntToString(settings().getInt("CAKE_PICTURE")) + ".png";
 }
 
+// A picture that could not be written goes to the host all the same, which finds nothing there and says that
+// it was not saved, as when the album refuses one. An older picture of that name must not go in its place.
 void QBUtilities::save() {
     const std::string name = albumFileName();
-    if (justWritten(name)) RXSharers::saveToAlbumWithFile(files().writablePath(name).c_str());
+    const std::string path = files().writablePath(name);
+    std::error_code error;
+    if (!justWritten(name)) std::filesystem::remove(path, error);
+    if (error) {
+        RXSharers::pictureDidSave(0);
+    } else {
+        RXSharers::saveToAlbumWithFile(path.c_str());
+    }
 }
 
 void QBUtilities::mail() {

@@ -32,4 +32,5 @@ final class RXJni {
     static void showExitConfirmDlg() { JavaHost.received(); }
     static void showLoadingIndicator() { JavaHost.received(); }
     static void hideLoadingIndicator() { JavaHost.received(); }
+    static void cannotSaveProgress(String folder) { JavaHost.received(folder); }
 }
