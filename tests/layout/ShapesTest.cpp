@@ -369,10 +369,10 @@ Look lookAt(Player& child, const Place& place) {
     return look;
 }
 
-std::map<std::string, Look> survey(ScreenSize size) {
+std::map<std::string, Look> survey(ScreenSize size, const std::vector<Place>& list = places()) {
     Player child{LaunchOptions{.size = size}};
     std::map<std::string, Look> looks;
-    for (const Place& place : places()) {
+    for (const Place& place : list) {
         returnToTitle(child);
         MiniGameSharedService::getGameInstance()->propInfo = nullptr;
         place.reach(child);
@@ -505,10 +505,44 @@ TEST_P(Endings, TheDisplayShowsTheWorkWhereTheLevelLeftIt) {
 constexpr ScreenSize kEveryShape[] = {kDesigned,    {750, 1334}, kTallPhone,  {1080, 2400},
                                       {1080, 2520}, kTablet,     {1200, 1920}};
 
+/// Screens that the survey above does not look at so closely, looked at on every shape.
+const std::vector<Place>& closerLooks() {
+    static const std::vector<Place> list{
+        {"Card", visiting("Card"), {}, "ui_tsjm_2.png"},
+        {"HowToPlay", visiting("HowToPlay"), {}, shell("tsbar.png")},
+        display(kEndings[2]),
+        {"Display3Back",
+         [](Player& child) {
+             display(kEndings[2]).reach(child);
+             child.tap("bt_shoubei.png").wait(0.5s);
+         },
+         kPatient},
+    };
+    return list;
+}
+
 class EveryShape : public testing::TestWithParam<ScreenSize> {};
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryShape, testing::ValuesIn(kEveryShape),
                          testing::PrintToStringParamName());
+
+TEST_P(EveryShape, CardsAndHowToPlayAreInTheMiddleAndNoButtonLiesOnThePatient) {
+    static const std::map<std::string, Look> designed = survey(kDesigned, closerLooks());
+    const std::map<std::string, Look> looks = survey(GetParam(), closerLooks());
+    const bool is2by3 = GetParam().width == kDesigned.width && GetParam().height == kDesigned.height;
+    for (const Place& place : closerLooks()) {
+        const Look& look = looks.at(place.name);
+        expectLikeTheDesign(place, look, designed.at(place.name), is2by3);
+        // A button on the tip of a finger covers little of a whole hand, and yet hides that tip: here no
+        // point of a button may lie on the boy or his hand.
+        for (const Thing& button : look.live) {
+            for (const Thing& work : look.work) {
+                EXPECT_EQ(work.mask.overlap(button.mask), 0)
+                    << place.name << ": " << button.name << " lies on " << work.name;
+            }
+        }
+    }
+}
 
 /// What the child sees of each piece of the work, to a point.
 constexpr float kDrawnToAPoint = 1.5f;
