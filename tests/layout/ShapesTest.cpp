@@ -483,6 +483,11 @@ std::vector<Point> whereTheWorkIs(const std::vector<std::string>& work) {
     return centres;
 }
 
+/// The patient's display lays his hand on a table of its own, so only his face stays where the level left it.
+const std::vector<std::string>& keptInPlace(const Ending& ending) {
+    return &ending.work == &kPatient ? kFace : ending.work;
+}
+
 ON_EVERY_SCREEN(Endings);
 
 TEST_P(Endings, TheDisplayShowsTheWorkWhereTheLevelLeftIt) {
@@ -490,13 +495,13 @@ TEST_P(Endings, TheDisplayShowsTheWorkWhereTheLevelLeftIt) {
     for (const Ending& ending : kEndings) {
         returnToTitle(child);
         screenNamed(ending.level).visit(child);
-        const std::vector<Point> inTheLevel = whereTheWorkIs(ending.work);
+        const std::vector<Point> inTheLevel = whereTheWorkIs(keptInPlace(ending));
         finish(child, ending);
-        const std::vector<Point> onTheDisplay = whereTheWorkIs(ending.work);
+        const std::vector<Point> onTheDisplay = whereTheWorkIs(keptInPlace(ending));
         ASSERT_EQ(onTheDisplay.size(), inTheLevel.size()) << ending.display;
         for (std::size_t i = 0; i < inTheLevel.size(); ++i) {
             EXPECT_LT(glm::distance(onTheDisplay[i], inTheLevel[i]), 0.5f)
-                << ending.display << " moves " << ending.work[0] << " #" << i + 1;
+                << ending.display << " moves " << keptInPlace(ending)[0] << " #" << i + 1;
         }
     }
 }
