@@ -23,9 +23,9 @@ bool DrawPenCanvas::init(int width, int height) {
     return true;
 }
 
-void DrawPenCanvas::setStartNode(Node* node) {
+void DrawPenCanvas::setStartNode(Node* node, Point at) {
     if (!node) return;
-    node->setPosition(size().center());
+    node->setPosition(at);
     renderTexture->paint({node});
 }
 

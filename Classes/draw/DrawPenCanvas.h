@@ -15,8 +15,8 @@ public:
     static DrawPenCanvas* create(int width, int height) { return build<DrawPenCanvas>(width, height); }
     bool init(int width, int height);
 
-    /// Paints an earlier doodle into the canvas, centred. Null is passed over.
-    void setStartNode(Node* node);
+    /// Paints an earlier doodle into the canvas, with its middle at `at`. Null is passed over.
+    void setStartNode(Node* node, Point at);
     Brush* getBrush() const { return brush; }
     void setBrush(Brush* newBrush);
     /// Above this the canvas lies under the screen's bar, and a finger that comes down there paints nothing.

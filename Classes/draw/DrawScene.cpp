@@ -9,6 +9,10 @@ namespace {
 
 constexpr float adStripHeight = 50 * RXConstant::s_scale;
 constexpr float topBarHeight = 57 * RXConstant::s_scale;
+/// How much lower than on the display the lent picture lies here, and every stroke with it. Below the bar
+/// there is room for all of the picture but a band along its top, where the display has its buttons, and
+/// one along its foot, where it has the done button; between them lies what the child made, at every shape.
+constexpr float pictureDrop = adStripHeight + topBarHeight / 2;
 constexpr float eraserScale = 3;
 
 constexpr std::array kSheets{"DrawResources/ui/common.plist", "DrawResources/ui/draw.plist",
@@ -67,7 +71,7 @@ void DrawScene::loadTopBar() {
 
 void DrawScene::loadBackground() {
     backgroundNode = add(drawDelegate->backgroundNode(this), 1);
-    if (backgroundNode) backgroundNode->setPosition({width() / 2, (height() - topBarHeight) / 2});
+    if (backgroundNode) backgroundNode->setPosition({width() / 2, height() / 2 - pictureDrop});
 }
 
 void DrawScene::loadCanvas() {
@@ -78,16 +82,20 @@ void DrawScene::loadCanvas() {
 
     Node* earlier = drawDelegate->coverDoodleNode(this);
     if (earlier) earlier->removeFromParent();
-    drawPenCanvas->setStartNode(earlier);
+    drawPenCanvas->setStartNode(earlier, doodleSize().center() - Point{0, pictureDrop});
 }
 
-// The canvas is lower than the doodle by the bar's height and lies in its middle. So the strokes move
-// up by as much as the lent picture was moved down, and stay on what they were drawn on.
+// The doodle is as large as the window, and the display shows it in the middle. So the strokes move up by
+// as much as the lent picture was moved down, and stay on what they were drawn on.
 RenderTexture* DrawScene::saveCanvas() {
-    auto* doodle = RenderTexture::create({std::trunc(width()), std::trunc(height())});
-    drawPenCanvas->setPosition(doodle->sprite()->size().center());
+    auto* doodle = RenderTexture::create(doodleSize());
+    drawPenCanvas->setPosition(drawPenCanvas->position() + Point{0, pictureDrop});
     doodle->paint({drawPenCanvas});
     return doodle;
+}
+
+Size DrawScene::doodleSize() const {
+    return {std::trunc(width()), std::trunc(height())};
 }
 
 void DrawScene::loadTopbarPenButton() {

@@ -31,6 +31,7 @@ private:
     void loadTopbarStampButton();
     void loadBursh();
     RenderTexture* saveCanvas();
+    Size doodleSize() const;
 
     void select(DrawTopBar::SelectedButtonType tool);
     void openPicker(PickerPanel* picker);

@@ -2,7 +2,8 @@
 // to a tablet, against the same screen at 2:3, where the art was drawn: no
 // button or tool comes to lie on another or on the child's work, none is cut
 // off at the sides or the top or goes under the banner, no play object goes
-// under a mini-game's bar, and a modal panel stays in the middle of the window.
+// under a mini-game's bar, a modal panel stays in the middle of the window, and
+// the doodle screen shows all of the work that its display shows.
 #include "Classes/frame/GameSharedService.h"
 #include "Classes/minigames/shell/GameList.h"
 #include "Classes/minigames/shell/MiniGameBoxScene.h"
@@ -15,8 +16,10 @@
 #include "Classes/toolkit/ui/QBPopLayer.h"
 #include "Classes/toolkit/ui/QBUtilities.h"
 #include "engine/render/Renderer.h"
+#include "tests/draw/Doodling.h"
 #include "tests/support/Play.h"
 #include "tests/support/Screens.h"
+#include "tests/support/System.h"
 
 namespace {
 
@@ -64,6 +67,9 @@ MenuItem* item(Player& child, std::string_view picture) {
 /// and the boy's face.
 const std::vector<std::string> kNails{"ToeSprite"};
 const std::vector<std::string> kFace{"boy1_eye_1.png", "boy1_mouth_1.png", "boy1_hair.png"};
+/// The boy's face and his hand, of which the display shows the palm or the back.
+const std::vector<std::string> kPatient{"boy1_eye_1.png", "boy1_mouth_1.png", "boy1_hair.png", "shouxin.png",
+                                        "shoubei.png"};
 
 /// How each level ends on its display, and what of the child's work it shows.
 struct Ending {
@@ -76,8 +82,8 @@ struct Ending {
 const Ending kEndings[] = {
     {"Display1", "HandSpa", "ui_right_1.png", 2, kNails},
     {"Display2", "HandOrnaments", "ui_next1.png", 1, kNails},
-    {"Display3", "HandDoctor", "ui_right_1.png", 2, kFace},
-    {"Display4", "Fingertips", "ui_right_1.png", 1, kFace},
+    {"Display3", "HandDoctor", "ui_right_1.png", 2, kPatient},
+    {"Display4", "Fingertips", "ui_right_1.png", 1, kPatient},
     {"Display5", "PetSpa", "ui_next1.png", 1, kNails},
     {"Display6", "PawOrnaments", "ui_next1.png", 1, kNails},
 };
@@ -363,10 +369,10 @@ Look lookAt(Player& child, const Place& place) {
     return look;
 }
 
-std::map<std::string, Look> survey(ScreenSize size) {
+std::map<std::string, Look> survey(ScreenSize size, const std::vector<Place>& list = places()) {
     Player child{LaunchOptions{.size = size}};
     std::map<std::string, Look> looks;
-    for (const Place& place : places()) {
+    for (const Place& place : list) {
         returnToTitle(child);
         MiniGameSharedService::getGameInstance()->propInfo = nullptr;
         place.reach(child);
@@ -477,6 +483,11 @@ std::vector<Point> whereTheWorkIs(const std::vector<std::string>& work) {
     return centres;
 }
 
+/// The patient's display lays his hand on a table of its own, so only his face stays where the level left it.
+const std::vector<std::string>& keptInPlace(const Ending& ending) {
+    return &ending.work == &kPatient ? kFace : ending.work;
+}
+
 ON_EVERY_SCREEN(Endings);
 
 TEST_P(Endings, TheDisplayShowsTheWorkWhereTheLevelLeftIt) {
@@ -484,13 +495,109 @@ TEST_P(Endings, TheDisplayShowsTheWorkWhereTheLevelLeftIt) {
     for (const Ending& ending : kEndings) {
         returnToTitle(child);
         screenNamed(ending.level).visit(child);
-        const std::vector<Point> inTheLevel = whereTheWorkIs(ending.work);
+        const std::vector<Point> inTheLevel = whereTheWorkIs(keptInPlace(ending));
         finish(child, ending);
-        const std::vector<Point> onTheDisplay = whereTheWorkIs(ending.work);
+        const std::vector<Point> onTheDisplay = whereTheWorkIs(keptInPlace(ending));
         ASSERT_EQ(onTheDisplay.size(), inTheLevel.size()) << ending.display;
         for (std::size_t i = 0; i < inTheLevel.size(); ++i) {
             EXPECT_LT(glm::distance(onTheDisplay[i], inTheLevel[i]), 0.5f)
-                << ending.display << " moves " << ending.work[0] << " #" << i + 1;
+                << ending.display << " moves " << keptInPlace(ending)[0] << " #" << i + 1;
+        }
+    }
+}
+
+/// 2:3, 9:16, 9:19.5, 9:20, 9:21, 3:4 and 10:16.
+constexpr ScreenSize kEveryShape[] = {kDesigned,    {750, 1334}, kTallPhone,  {1080, 2400},
+                                      {1080, 2520}, kTablet,     {1200, 1920}};
+
+/// Screens that the survey above does not look at so closely, looked at on every shape.
+const std::vector<Place>& closerLooks() {
+    static const std::vector<Place> list{
+        {"Card", visiting("Card"), {}, "ui_tsjm_2.png"},
+        {"HowToPlay", visiting("HowToPlay"), {}, shell("tsbar.png")},
+        display(kEndings[2]),
+        {"Display3Back",
+         [](Player& child) {
+             display(kEndings[2]).reach(child);
+             child.tap("bt_shoubei.png").wait(0.5s);
+         },
+         kPatient},
+    };
+    return list;
+}
+
+class EveryShape : public testing::TestWithParam<ScreenSize> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryShape, testing::ValuesIn(kEveryShape),
+                         testing::PrintToStringParamName());
+
+TEST_P(EveryShape, CardsAndHowToPlayAreInTheMiddleAndNoButtonLiesOnThePatient) {
+    static const std::map<std::string, Look> designed = survey(kDesigned, closerLooks());
+    const std::map<std::string, Look> looks = survey(GetParam(), closerLooks());
+    const bool is2by3 = GetParam().width == kDesigned.width && GetParam().height == kDesigned.height;
+    for (const Place& place : closerLooks()) {
+        const Look& look = looks.at(place.name);
+        expectLikeTheDesign(place, look, designed.at(place.name), is2by3);
+        // A button on the tip of a finger covers little of a whole hand, and yet hides that tip: here no
+        // point of a button may lie on the boy or his hand.
+        for (const Thing& button : look.live) {
+            for (const Thing& work : look.work) {
+                EXPECT_EQ(work.mask.overlap(button.mask), 0)
+                    << place.name << ": " << button.name << " lies on " << work.name;
+            }
+        }
+    }
+}
+
+/// What the child sees of each piece of the work, to a point.
+constexpr float kDrawnToAPoint = 1.5f;
+std::vector<Rect> drawnWork(Player& child, const std::vector<std::string>& work) {
+    std::vector<Rect> boxes;
+    for (Node* node : nodesShowing(work)) boxes.push_back(drawnBox(node, child));
+    return boxes;
+}
+
+TEST_P(EveryShape, TheDoodleScreenShowsAllOfTheWorkThatTheDisplayShows) {
+    Player child{LaunchOptions{.size = GetParam()}};
+    for (const Ending& ending : kEndings) {
+        returnToTitle(child);
+        display(ending).reach(child);
+        const std::vector<Rect> onTheDisplay = drawnWork(child, ending.work);
+        const std::vector<Rect> whileDoodling = drawnWork(startDoodling(child), ending.work);
+        ASSERT_EQ(whileDoodling.size(), onTheDisplay.size()) << ending.display;
+        for (std::size_t i = 0; i < onTheDisplay.size(); ++i) {
+            EXPECT_GE(whileDoodling[i].height, onTheDisplay[i].height - kDrawnToAPoint)
+                << ending.display << ": " << onTheDisplay[i].height - whileDoodling[i].height << " of "
+                << onTheDisplay[i].height << " points of piece " << i + 1 << " are hidden";
+            EXPECT_GE(whileDoodling[i].width, onTheDisplay[i].width - kDrawnToAPoint)
+                << ending.display << " #" << i + 1;
+        }
+    }
+}
+
+Rgba pixelIn(const Image& picture, Point at) {
+    const glm::ivec2 pixel = at * kPixelsPerPoint;
+    return picture.at(pixel.x, picture.height - 1 - pixel.y);
+}
+
+TEST_P(EveryShape, AStrokeOnTheWorkStaysOnItInTheDisplayAndItsPictures) {
+    Player child{LaunchOptions{.size = GetParam()}};
+    for (const Ending& ending : kEndings) {
+        returnToTitle(child);
+        display(ending).reach(child);
+        Node* piece = nodesShowing(ending.work).front();
+        const Point onTheDisplay = drawnBox(piece, child).center();
+        stopDoodling(startDoodling(child).tap(drawnBox(piece, child).center()));
+        EXPECT_THAT(child.pixel(onTheDisplay), IsColor(kFirstPencil, 40)) << ending.display;
+
+        const bool patient = child.sees("ui_button_xc.png");
+        const std::string album = QBUtilities::albumFileName();
+        child.tap(patient ? "ui_button_xc.png" : "ui_save_1.png")
+            .tap(patient ? "ui_button_yj.png" : "ui_mail_1.png");
+        for (const auto& file : {child.albumDir() / album, child.dataDir() / QBUtilities::kMailFileName}) {
+            const Image picture = Image::decode(contentOf(file)).value();
+            EXPECT_THAT(pixelIn(picture, onTheDisplay), IsColor(kFirstPencil))
+                << ending.display << " " << file;
         }
     }
 }

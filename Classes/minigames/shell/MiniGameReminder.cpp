@@ -8,12 +8,15 @@ Scene* MiniGameReminder::scene(int) {
     MiniGameReminder* page = create();
     page->gameId = globle_GameId;
     page->initReminderLayer();
-    return shell::screenOf("tsbg.png", page, page->topLayer);
+    Scene* scene = shell::screenOf("tsbg.png", page, page->topLayer);
+    scene->add(page->panelLayer, 3);
+    return scene;
 }
 
 bool MiniGameReminder::init() {
     RXAD::showAD(false);
     topLayer = fittedLayer(MiniGameUtil::scaleLayerToMiddleTop);
+    panelLayer = fittedLayer(MiniGameUtil::scaleLayerToMiddle);
     return MiniGameBaseLayer::init();
 }
 
@@ -24,7 +27,7 @@ void MiniGameReminder::initReminderLayer() {
     shell::addOnPanel(plate, fmt::format("name{}.png", gameId), 0.5f, 0.5f);
     shell::addBarItem(bar, "start.png", "start1.png", 0.95f, {this, &MiniGameReminder::closeReminder});
 
-    Sprite* panel = shell::addPicture(topLayer, "tsbar.png", kMiniGameSizeDevice.at(0.5f, 0.45f));
+    Sprite* panel = shell::addPicture(panelLayer, "tsbar.png", kMiniGameSizeDevice.at(0.5f, 0.45f));
     shell::addOnPanel(panel, "tips.png", 0.5f, 0.93f);
     shell::addOnPanel(panel, fmt::format("remind{}.png", gameId), 0.5f, 0.5f);
 }

@@ -16,5 +16,6 @@ private:
     void closeScene();
 
     Ref<Layer> topLayer;
+    Ref<Layer> panelLayer;  ///< in the middle of the window, as every panel is
     int gameId = 0;
 };

@@ -29,7 +29,9 @@ constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
 Scene* MRB_SelectLevelTipLayer::scene(int level) {
     Scene* scene = Scene::create();
     scene->add(QBBgLayer::layerWithFile("ui_tsjm_bg.jpg"));
-    MRB_SelectLevelTipLayer* card = scene->add(create(level), 1);
+    MRB_SelectLevelTipLayer* card = create(level);
+    scene->add(card->pictureLayer, 1);
+    scene->add(card, 1);
     scene->add(card->leftTopLayer, 2);
     scene->add(card->rightTopLayer, 2);
     return scene;
@@ -41,10 +43,11 @@ bool MRB_SelectLevelTipLayer::init(int levelToShow) {
     level = levelToShow;
     after(0.6, "advert", &MRB_SelectLevelTipLayer::loadCB);
     QBUtilities::scaleLayerToMiddleTop(this);
+    pictureLayer = fittedLayer(QBUtilities::scaleLayerToMiddle);
     leftTopLayer = fittedLayer(QBUtilities::scaleLayerToLeftTop);
     rightTopLayer = fittedLayer(QBUtilities::scaleLayerToRightTop);
 
-    addSprite(this, fmt::format("ui_tsjm_{}.png", 2 * level), kDesignSize.at(0.5f, 0.42f));
+    addSprite(pictureLayer, fmt::format("ui_tsjm_{}.png", 2 * level), kDesignSize.at(0.5f, 0.42f));
     spanWindow(addSprite(this, "ui_tsjm_top.png", kDesignSize.at(0.5f, 1), 1, {0.5f, 1}), scale());
 
     MenuItem* start = addButton(rightTopLayer, "ui_tsjm_button_3.png", "ui_tsjm_button_3.png",

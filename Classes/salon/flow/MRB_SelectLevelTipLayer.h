@@ -17,6 +17,7 @@ private:
     void loadCB();
 
     int level = 0;
+    Ref<Layer> pictureLayer;  ///< in the middle of the window, as every panel is
     Ref<Layer> leftTopLayer;
     Ref<Layer> rightTopLayer;
 };

@@ -13,7 +13,8 @@ Button* PromotingScene::addPromotionButton(Node* layer, float delay) {
     button->on(Control::Event::touchUpInside, {this, &PromotingScene::openvextuClick});
     button->add(QBvextuSprite::create(0, 0.4f * button->width(), 1.4f))->setPosition(button->size().center());
     button->setScale(0);
-    button->run(sequence(wait(delay), scaleTo(0.2f, 1.0f), scaleTo(0.2f, 0.8f), wait(0.5f)));
+    button->run(
+        sequence(wait(delay), scaleTo(0.2f, 1.0f), scaleTo(0.2f, kPromotionRestingScale), wait(0.5f)));
     return button;
 }
 

@@ -8,8 +8,9 @@ class PromotingScene : public QBBaseScene {
 protected:
     static constexpr const char* kLaunchCountKey = "APP_LAUNCH_COUNT";
 
-    /// The caller places these two. The button pops up after `delay`.
+    /// The caller places these two. The button pops up after `delay`, and then settles at a smaller size.
     Button* addPromotionButton(Node* layer, float delay);
+    static constexpr float kPromotionRestingScale = 0.8f;
     MenuItem* addShortcutItem(Node* layer);
     /// How far above or below the promotion button the shortcut item goes.
     static constexpr Point kShortcutOffset{0, 70};

@@ -26,17 +26,14 @@ bool PatientDisplay::init() {
     saveItem->setPosition(kDesignSize.at(1, 1) - mailItem->size().at(0.5f, 0.52f));
     mailItem->setPosition(
         {saveItem->x() - mailItem->width(), kDesignSize.height - 0.52f * saveItem->height()});
-    // The boy's face fills the right of the picture under save and mail, and the hand reaches up to the
-    // top, so the promotion button and the shortcut item stand in the band along the top, beside mail and
-    // beside draw, where on any screen there is only the wall.
-    const Size promotion = pictureSize("ui_start.png");
-    const Size shortcut{kThrobScale * pictureSize(kShortcutImage).width,
-                        kThrobScale * pictureSize(kShortcutImage).height};
-    placePromotion({mailItem->x() - (mailItem->width() + promotion.width) / 2 - kBandGap,
-                    kDesignSize.height - promotion.height / 2},
-                   buttonLayer,
-                   {drawItem->x() + (drawItem->width() + shortcut.width) / 2 + kBandGap,
-                    kDesignSize.height - shortcut.height / 2});
+    // The hand reaches up to the top, so the shortcut item stands in the band along the top, beside draw,
+    // where on any screen there is only the wall. The promotion button goes just under save, at the size it
+    // settles at: there it stands above the boy's hair and to the right of the fingers.
+    const Point promotion = kPromotionRestingScale * pictureSize("ui_start.png").center();
+    const Point shortcut = kThrobScale * pictureSize(kShortcutImage).center();
+    placePromotion(
+        {kDesignSize.width - promotion.x, saveItem->y() - saveItem->height() / 2 - promotion.y}, buttonLayer,
+        {drawItem->x() + drawItem->width() / 2 + shortcut.x + kBandGap, kDesignSize.height - shortcut.y});
     return true;
 }
 
