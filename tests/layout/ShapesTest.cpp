@@ -20,10 +20,9 @@
 
 namespace {
 
-/// Besides 2:3: 9:21, 9:19.5, 9:16, 10:16 and 3:4. The masks are drawn at one
-/// pixel to a point.
-constexpr ScreenSize kDesigned{640, 960};
-constexpr ScreenSize kShapes[] = {{720, 1680}, kTallPhone, {750, 1334}, {1200, 1920}, kTablet};
+/// 2:3, and the others besides it. The masks are drawn at one pixel to a point.
+constexpr ScreenSize kDesigned = kScreens.front();
+constexpr std::span<const ScreenSize> kShapes{kScreens.begin() + 1, kScreens.end()};
 
 /// How much more of a button may be covered, or cut off, than at 2:3 before it
 /// counts, and how much of the work may be covered at all.

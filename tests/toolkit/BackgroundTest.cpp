@@ -16,9 +16,6 @@
 
 namespace {
 
-/// From the tallest phone to a tablet, with the design's own 2:3 between.
-constexpr ScreenSize kShapes[] = {{720, 1680}, kTallPhone, {750, 1334}, kPhone, {1200, 1920}, kTablet};
-
 struct Backdrop {
     std::function<Scene*()> screen;
     std::string picture;
@@ -49,7 +46,7 @@ TEST(Backgrounds, CoverEveryShapeWithTheirMiddleWhereTheLayerThatGoesWithThemLie
         {[] { return sceneOfGame(8); }, "MiniGames/BreakOut/bj.png", QBUtilities::scaleLayerToMiddleBottom},
     };
     for (const auto& [screen, file, fit] : backdrops) {
-        for (const ScreenSize shape : kShapes) {
+        for (const ScreenSize shape : kScreens) {
             SCOPED_TRACE(testing::Message() << file << " at " << testing::PrintToString(shape));
             const Player child{inScene(screen).on(shape)};
             const auto* picture = dynamic_cast<const Sprite*>(child.find(file));
