@@ -28,7 +28,7 @@ constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
 
 Scene* MRB_SelectLevelTipLayer::scene(int level) {
     Scene* scene = Scene::create();
-    scene->add(QBBgLayer::layerWithFile("ui_tsjm_bg.jpg"));
+    scene->add(QBBgLayer::layerWithFile("ui_tsjm_bg.jpg", QBBgLayer::kFloor));
     MRB_SelectLevelTipLayer* card = scene->add(create(level), 1);
     scene->add(card->leftTopLayer, 2);
     scene->add(card->rightTopLayer, 2);
