@@ -4,35 +4,40 @@
 //     salon-shots DIR [SCREEN...]        writes DIR/SCREEN-WIDTHxHEIGHT.png
 #include <fmt/core.h>
 
-#include <array>
 #include <filesystem>
 
+#include "host/memory/LargeBlocks.h"
 #include "tests/support/Screens.h"
+#include "tests/support/Shapes.h"
 
 namespace {
 
-// A 2:3 phone, two tall ones, the tallest, a 3:4 tablet and a tall tablet.
-constexpr std::array<host::ScreenSize, 6> kShapes{{
-    {640, 960},
-    {750, 1334},
-    {720, 1560},
-    {1080, 2400},
-    {768, 1024},
-    {1200, 1920},
-}};
+constexpr const char* kUsage = "usage: salon-shots DIR [SCREEN...]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: salon-shots DIR [SCREEN...]\n");
+    host::giveLargeBlocksBack();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        fmt::print(stderr, "{}", kUsage);
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            fmt::print("{}", kUsage);
+            return 0;
+        }
+        if (argument.starts_with('-')) {
+            fmt::print(stderr, "salon-shots: unknown option {}\n{}", argument, kUsage);
+            return 2;
+        }
+    }
+    const std::filesystem::path folder = arguments.front();
     std::filesystem::create_directories(folder);
-    const std::vector<std::string> wanted(argv + 2, argv + argc);
+    const std::vector<std::string> wanted(arguments.begin() + 1, arguments.end());
     engine::witness().logged = [](std::string_view) {};
-    for (const host::ScreenSize shape : kShapes) {
+    for (const host::ScreenSize shape : kScreens) {
         host::Player child{host::LaunchOptions{.size = shape}};
         for (const Screen& screen : allScreens()) {
             if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), screen.name) == wanted.end())

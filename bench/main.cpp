@@ -9,6 +9,7 @@
 #include "bench/BareFrame.h"
 #include "bench/Measure.h"
 #include "engine/render/Renderer.h"
+#include "host/memory/LargeBlocks.h"
 #include "tests/support/Screens.h"
 
 using host::Player;
@@ -112,6 +113,7 @@ void printLaunchAndMemory() {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    host::giveLargeBlocksBack();
     const std::string only = argc > 1 ? argv[1] : "";
     engine::witness().logged = [](std::string_view) {};
     if (only == "--launch") return Player{}.tickAndPaint(), 0;

@@ -2,9 +2,6 @@
 
 #include <png.h>
 #include <turbojpeg.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <memory>
@@ -16,19 +13,6 @@ namespace engine {
 namespace {
 
 constexpr long kLargestSide = 8192;
-/// Pixels of a picture of 128 x 128 points or more get a mapping of their own.
-constexpr int kOwnMappingFrom = 256 * 1024;
-
-/// Pictures are decoded on worker threads, whose heaps keep what is freed in them. By default the C library
-/// raises its threshold for a mapping of its own to the largest block freed so far, so that after the first
-/// background every picture is carved from such a heap, and the memory of the pictures of scenes long gone
-/// is never given back. With a fixed threshold a picture's pixels go back to the system with the picture.
-bool giveLargePixelsBack() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
-#endif
-    return true;
-}
 
 bool isPng(std::string_view bytes) {
     return bytes.starts_with("\x89PNG");
@@ -98,10 +82,8 @@ std::uint8_t straight(int channel, int alpha) {
 
 }  // namespace
 
-Image::Image(int width, int height) : width(width), height(height) {
-    [[maybe_unused]] static const bool once = giveLargePixelsBack();
-    pixels.resize(static_cast<std::size_t>(width) * height);
-}
+Image::Image(int width, int height)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
 bool Image::isSaneSize(long width, long height) {
     return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;

@@ -4,6 +4,7 @@
 
 #include "host/drive/Commands.h"
 #include "host/drive/ParseNumber.h"
+#include "host/memory/LargeBlocks.h"
 
 using namespace host;
 
@@ -62,6 +63,7 @@ LaunchOptions parseOptions(std::span<char*> arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    host::giveLargeBlocksBack();
     try {
         HeadlessGame game{parseOptions({arguments + 1, arguments + count})};
         engine::stage().paint();

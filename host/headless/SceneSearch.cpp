@@ -8,29 +8,15 @@
 
 #include <fmt/format.h>
 
+#include "Classes/minigames/shell/MiniGameCommomBgLayer.h"
+
 using namespace engine;
 
 namespace host {
 namespace {
 
-/// The mini-games' top bar, drawn over their play. Its picture is clear below its band, and the pause button
-/// on it hangs lowest.
-constexpr std::string_view kGameBar = "MiniGames/UICommon/gamebar1.png";
-constexpr std::string_view kPauseButton = "MiniGames/UICommon/pause1.png";
-/// How deep in a layer of the scene the bar's picture, and the button, lie.
-constexpr int kGameBarDepth = 3;
-constexpr int kPauseButtonDepth = 5;
-
-const Node* findPicture(const Node& node, std::string_view picture, int depth) {
-    if (node.imageName() == picture) return &node;
-    if (depth == 0) return nullptr;
-    for (const Node* child : node.children())
-        if (const Node* found = findPicture(*child, picture, depth - 1)) return found;
-    return nullptr;
-}
-
 /// Where a node is hidden because the top bar of a mini-game is drawn over it: all of the window above the
-/// bar's lower edge. Empty where no bar is drawn after the node.
+/// bar's lower edge, as the game reckons it. Empty where no bar is drawn after the node.
 Rect coveredByBar(const Node* node) {
     const Node* scene = stage().runningScene();
     const Node* layer = node;
@@ -39,9 +25,8 @@ Rect coveredByBar(const Node* node) {
 
     const auto& layers = scene->children();
     for (auto later = std::ranges::find(layers, layer) + 1; later < layers.end(); ++later) {
-        if (const Node* bar = findPicture(**later, kGameBar, kGameBarDepth)) {
-            const Node* pause = findPicture(**later, kPauseButton, kPauseButtonDepth);
-            const float bottom = (pause ? pause : bar)->boxInWindow().y;
+        if (dynamic_cast<const MiniGameCommomBgLayer*>(later->get())) {
+            const float bottom = MiniGameCommomBgLayer::bottomEdge();
             return {0, bottom, windowSize().width, windowSize().height - bottom};
         }
     }

@@ -19,6 +19,17 @@ int countOf(const std::vector<Rgba>& pixels, Color color) {
     return std::ranges::count(pixels, premultiplied(color, 255));
 }
 
+/// The same to the eye. A window whose height is a fraction of a point more than whole points takes the
+/// doodle out and back at a fraction of a pixel, and the edges of a stroke may come back a level lighter or
+/// darker; a stroke that is lost or moves changes them by far more.
+bool alike(const std::vector<Rgba>& now, const std::vector<Rgba>& before) {
+    constexpr int kRounding = 1;
+    return std::ranges::equal(now, before, [](Rgba a, Rgba b) {
+        return std::abs(a.r - b.r) <= kRounding && std::abs(a.g - b.g) <= kRounding &&
+               std::abs(a.b - b.b) <= kRounding && std::abs(a.a - b.a) <= kRounding;
+    });
+}
+
 Image saved(Player& child, const char* button, const char* file) {
     return Image::decode(contentOf(child.tap(button).dataDir() / file)).value();
 }
@@ -87,13 +98,13 @@ TEST_P(Doodle, IsTheSameAfterTenVisitsAPauseAndALostContext) {
     child.pause();
     child.resume();
     child.loseContext();
-    EXPECT_TRUE(drawingArea(child) == drawn);
+    EXPECT_TRUE(alike(drawingArea(child), drawn));
     for (int visit = 0; visit < 10; ++visit) {
         stopDoodling(child);
         if (visit == 5) child.loseContext();
         startDoodling(child);
     }
-    EXPECT_TRUE(drawingArea(child) == drawn);
+    EXPECT_TRUE(alike(drawingArea(child), drawn));
 }
 
 TEST(TopBar, NothingThatBeginsOnItIsDrawn) {

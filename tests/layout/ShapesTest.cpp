@@ -23,10 +23,9 @@
 
 namespace {
 
-/// Besides 2:3: 9:21, 9:19.5, 9:16, 10:16 and 3:4. The masks are drawn at one
-/// pixel to a point.
-constexpr ScreenSize kDesigned{640, 960};
-constexpr ScreenSize kShapes[] = {{720, 1680}, kTallPhone, {750, 1334}, {1200, 1920}, kTablet};
+/// 2:3, and the others besides it. The masks are drawn at one pixel to a point.
+constexpr ScreenSize kDesigned = kScreens.front();
+constexpr std::span<const ScreenSize> kShapes{kScreens.begin() + 1, kScreens.end()};
 
 /// How much more of a button may be covered, or cut off, than at 2:3 before it
 /// counts, and how much of the work may be covered at all.
@@ -276,6 +275,11 @@ struct Thing {
     std::string name;
     Rect box;
     Mask mask;
+    /// For a picture that shows more than once: where in the tree this copy is, which is the same on every
+    /// shape, as the same code builds it. Empty for one that shows once.
+    std::string copy = {};
+
+    std::string label() const { return copy.empty() ? name : fmt::format("{} at {}", name, copy); }
 };
 
 /// A node as large as half the screen is a surface, not a button. Half of the
@@ -313,17 +317,30 @@ std::vector<Node*> nodesShowing(const std::vector<std::string>& names) {
     return nodes;
 }
 
+/// The place of a node in the tree: its index among its parent's children, and so on up to the scene.
+std::string pathOf(const Node* node) {
+    std::string path;
+    for (; node->parent(); node = node->parent()) {
+        const auto& siblings = node->parent()->children();
+        const auto at = std::ranges::find(siblings, node, [](const Ref<Node>& child) { return child.get(); });
+        path.insert(0, fmt::format(".{}", at - siblings.begin()));
+    }
+    return path.substr(1);
+}
+
 /// Named by picture; a picture that shows more than once is told apart by its
-/// order in the tree.
+/// place in the tree.
 std::vector<Thing> thingsOf(const std::vector<Node*>& nodes) {
-    std::vector<Thing> things;
+    const auto nameOf = [](const Node* node) {
+        return node->imageName().empty() ? host::className(*node) : std::string{node->imageName()};
+    };
     std::map<std::string, int> copies;
+    for (const Node* node : nodes) ++copies[nameOf(node)];
+    std::vector<Thing> things;
     for (Node* node : nodes) {
-        const std::string name =
-            node->imageName().empty() ? host::className(*node) : std::string{node->imageName()};
-        const int copy = copies[name]++;
+        const std::string name = nameOf(node);
         things.push_back(
-            {copy ? fmt::format("{} #{}", name, copy + 1) : name, node->boxInWindow(), maskOf(node)});
+            {name, node->boxInWindow(), maskOf(node), copies[name] > 1 ? pathOf(node) : std::string{}});
     }
     return things;
 }
@@ -386,8 +403,10 @@ const std::map<std::string, Look>& asDesigned() {
     return looks;
 }
 
-const Thing* named(const std::vector<Thing>& things, std::string_view name) {
-    const auto found = std::ranges::find(things, name, &Thing::name);
+/// The same thing as `thing` on another shape, or null.
+const Thing* named(const std::vector<Thing>& things, const Thing& thing) {
+    const auto found = std::ranges::find_if(
+        things, [&](const Thing& each) { return each.name == thing.name && each.copy == thing.copy; });
     return found == things.end() ? nullptr : &*found;
 }
 
@@ -406,8 +425,8 @@ float cover(const Thing& a, const Thing& b) {
 
 float coverAsDesigned(const std::vector<Thing>& as, const std::vector<Thing>& bs, const Thing& a,
                       const Thing& b) {
-    const Thing* a0 = named(as, a.name);
-    const Thing* b0 = named(bs, b.name);
+    const Thing* a0 = named(as, a);
+    const Thing* b0 = named(bs, b);
     return a0 && b0 ? cover(*a0, *b0) : 0;
 }
 
@@ -421,36 +440,49 @@ float underBanner(const Rect& box, const Rect& banner) {
     return overlap(box, banner).size().height;
 }
 
+/// What holds on every shape, 2:3 included: no button or tool covers the work, and nothing in play goes
+/// under the bar.
+void expectClear(const Place& place, const Look& look) {
+    for (const Thing& a : look.live) {
+        for (const Thing& work : look.work) {
+            EXPECT_LE(share(work, a), kCoverAllowed) << place.name << ": " << a.label() << " covers "
+                                                     << share(work, a) * 100 << "% of " << work.label();
+        }
+    }
+    if (look.bar) {
+        for (const Thing& object : look.play) {
+            EXPECT_LE(cover(object, *look.bar), kCoverAllowed)
+                << place.name << ": " << object.label() << " is under the bar";
+        }
+    }
+}
+
+/// And on another shape than 2:3, against the same screen at 2:3: every button is still there, lies on
+/// no other more than it did, goes no further under the banner or off the window, and a panel stays
+/// where it was in the middle.
 void expectLikeTheDesign(const Place& place, const Look& look, const Look& designed, bool is2by3) {
+    expectClear(place, look);
+    if (is2by3) return;
+    for (const Thing& before : designed.live) {
+        EXPECT_TRUE(named(look.live, before)) << place.name << ": " << before.label() << " is gone";
+    }
     for (std::size_t i = 0; i < look.live.size(); ++i) {
         const Thing& a = look.live[i];
         for (std::size_t j = i + 1; j < look.live.size(); ++j) {
             const Thing& b = look.live[j];
             const float now = cover(a, b);
             EXPECT_LE(now, coverAsDesigned(designed.live, designed.live, a, b) + kCoverAllowed)
-                << place.name << ": " << a.name << " and " << b.name << " lie on each other";
+                << place.name << ": " << a.label() << " and " << b.label() << " lie on each other";
         }
-        for (const Thing& work : look.work) {
-            EXPECT_LE(share(work, a), kCoverAllowed)
-                << place.name << ": " << a.name << " covers " << share(work, a) * 100 << "% of " << work.name;
-        }
+        const Thing* before = named(designed.live, a);
         if (look.banner) {
-            const Thing* before = named(designed.live, a.name);
             const float then = before && designed.banner ? underBanner(before->box, *designed.banner) : 0;
             EXPECT_LE(underBanner(a.box, *look.banner), then + kCutAllowed)
-                << place.name << ": " << a.name << " is under the banner";
+                << place.name << ": " << a.label() << " is under the banner";
         }
-        if (const Thing* before = named(designed.live, a.name); !is2by3) {
-            EXPECT_LE(cutOff(a.box, look.window),
-                      (before ? cutOff(before->box, designed.window) : 0) + kCutAllowed)
-                << place.name << ": " << a.name << " is cut off";
-        }
-    }
-    if (look.bar) {
-        for (const Thing& object : look.play) {
-            EXPECT_LE(cover(object, *look.bar), kCoverAllowed)
-                << place.name << ": " << object.name << " is under the bar";
-        }
+        EXPECT_LE(cutOff(a.box, look.window),
+                  (before ? cutOff(before->box, designed.window) : 0) + kCutAllowed)
+            << place.name << ": " << a.label() << " is cut off";
     }
     if (look.panelOffset && designed.panelOffset) {
         EXPECT_LE(glm::distance(*look.panelOffset, *designed.panelOffset), kOffCentreAllowed)
@@ -506,10 +538,6 @@ TEST_P(Endings, TheDisplayShowsTheWorkWhereTheLevelLeftIt) {
     }
 }
 
-/// 2:3, 9:16, 9:19.5, 9:20, 9:21, 3:4 and 10:16.
-constexpr ScreenSize kEveryShape[] = {kDesigned,    {750, 1334}, kTallPhone,  {1080, 2400},
-                                      {1080, 2520}, kTablet,     {1200, 1920}};
-
 /// Screens that the survey above does not look at so closely, looked at on every shape.
 const std::vector<Place>& closerLooks() {
     static const std::vector<Place> list{
@@ -528,8 +556,7 @@ const std::vector<Place>& closerLooks() {
 
 class EveryShape : public testing::TestWithParam<ScreenSize> {};
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryShape, testing::ValuesIn(kEveryShape),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Windows, EveryShape, testing::ValuesIn(kScreens), testing::PrintToStringParamName());
 
 TEST_P(EveryShape, CardsAndHowToPlayAreInTheMiddleAndNoButtonLiesOnThePatient) {
     static const std::map<std::string, Look> designed = survey(kDesigned, closerLooks());

@@ -54,7 +54,7 @@ ON_EVERY_SCREEN(FishingScreen);
 TEST_P(FishingScreen, TheCatchAndItsPointsStayBelowTheTopBar) {
     Player child{playing(kFishing).on(GetParam())};
     ASSERT_NO_FATAL_FAILURE(hookA(child, "/y[1-5]\\."));
-    const float bar = child.box(shellPicture("pause1.png")).y;  // the lowest of the bar
+    const float bar = MiniGameCommomBgLayer::bottomEdge();
     float highest = 0;
     for (int frame = 0; frame < 5 * 60; ++frame) {
         for (const Prey* prey : child.all<Prey>()) highest = std::max(highest, child.box(prey).top());

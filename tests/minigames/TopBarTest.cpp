@@ -3,6 +3,7 @@
 #include "Classes/minigames/birdfly/BirdFlyGameLayer.h"
 #include "Classes/minigames/breakout/MiniGameBreakOutScene.h"
 #include "Classes/minigames/jump/JumpGameLayer.h"
+#include "Classes/minigames/shell/MiniGameCommomBgLayer.h"
 #include "Classes/minigames/whackboo/MiniGameWhackItem.h"
 #include "tests/minigames/BreakOutMoves.h"
 
@@ -19,9 +20,16 @@ const std::vector<std::string> kBirdPoses{"MiniGames/BirdFly/n1.png", "MiniGames
 
 ON_EVERY_SCREEN(TopBar);
 
-/// The bar's picture is clear below its band, and the pause button hangs lowest.
-float barBottom(const Player& child) {
-    return child.box(shellPicture("pause1.png")).y;
+float barBottom(const Player&) {
+    return MiniGameCommomBgLayer::bottomEdge();
+}
+
+TEST_P(TopBar, EndsWhereTheGameSaysAtTheLowerEdgeOfThePauseButton) {
+    Player child{playing(kBreakOut).on(GetParam())};
+    const float bottom = MiniGameCommomBgLayer::bottomEdge();
+    EXPECT_NEAR(child.box(shellPicture("pause1.png")).y, bottom, 0.5f);
+    EXPECT_GE(drawnBox(child.get(shellPicture("gamebar1.png")), child).y, bottom - 0.5f)
+        << "its band hangs lower";
 }
 
 /// Where the brick breaker's ceiling lies in the window: the highest of the walls that lie flat.

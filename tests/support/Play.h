@@ -7,6 +7,7 @@
 #include "Classes/Prelude.h"
 #include "host/headless/Player.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/Shapes.h"
 
 using host::Drag;
 using host::LaunchOptions;
@@ -38,12 +39,6 @@ double shareHiddenBy(engine::Node* cover, engine::Node* subject, Player& child);
 double shareLyingOn(engine::Node* ground, engine::Node* node, Player& child);
 /// Around what the node shows of itself in the window, to a point.
 engine::Rect drawnBox(engine::Node* node, Player& child);
-
-/// The design's own 2:3, a tall phone and a tablet: windows of 320 by 480, 693.33 and 426.67 points.
-inline constexpr ScreenSize kPhone{640, 960};
-inline constexpr ScreenSize kTallPhone{720, 1560};
-inline constexpr ScreenSize kTablet{768, 1024};
-inline constexpr std::array kScreens{kPhone, kTallPhone, kTablet};
 
 /// `ON_EVERY_SCREEN(Suite);` once, then `TEST_P(Suite, Name) { Player child{atLevel(1).on(GetParam())}; ...
 /// }`.

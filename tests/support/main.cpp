@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "host/memory/LargeBlocks.h"
 #include "tests/support/Play.h"
 
 namespace {
@@ -33,6 +34,7 @@ void expectMissing(std::string name) {
 }
 
 int main(int count, char** arguments) {
+    host::giveLargeBlocksBack();
     // Many games run side by side in the tests, and a rasteriser thread for every core only slows them down.
     setenv("LP_NUM_THREADS", "2", /*replace=*/0);
     testing::InitGoogleMock(&count, arguments);

@@ -16,40 +16,43 @@
 
 namespace {
 
-/// From the tallest phone to a tablet, with the design's own 2:3 between.
-constexpr ScreenSize kShapes[] = {{720, 1680}, kTallPhone, {750, 1334}, kPhone, {1200, 1920}, kTablet};
+constexpr Point kFloor{0.5f, 0};
+constexpr Point kCeiling{0.5f, 1};
+constexpr Point kRightFloor{1, 0};
 
 struct Backdrop {
     std::function<Scene*()> screen;
     std::string picture;
     void (*fit)(Node*, Size);  ///< the layer that the things drawn in the background go with
+    Point side;                ///< and the side of the window that this layer holds to
 };
 
 }  // namespace
 
 TEST(Backgrounds, CoverEveryShapeWithTheirMiddleWhereTheLayerThatGoesWithThemLies) {
     const Backdrop backdrops[] = {
-        {MRB_StartScene::scene, "ui_bg_kj.jpg", QBUtilities::scaleLayerToMiddleBottom},
-        {MRB_SelectLevelScene::scene, "ui_bgt_1.jpg", QBUtilities::scaleLayerToMiddleBottom},
+        {MRB_StartScene::scene, "ui_bg_kj.jpg", QBUtilities::scaleLayerToMiddleBottom, kFloor},
+        {MRB_SelectLevelScene::scene, "ui_bgt_1.jpg", QBUtilities::scaleLayerToMiddleBottom, kFloor},
         {[] { return MRB_SelectLevelTipLayer::scene(1); }, "ui_tsjm_bg.jpg",
-         QBUtilities::scaleLayerToMiddleBottom},
-        {MRB_HandSpaScene::scene, "ui_bgt_2.jpg", QBUtilities::scaleLayerToRightbottom},
-        {MRB_OranmentFootScene::scene, "ui_bgt_3.jpg", QBUtilities::scaleLayerToMiddleBottom},
-        {MRB_HandOperateScene::scene, "ui_bgt_4.jpg", QBUtilities::scaleLayerToMiddleBottom},
-        {MRB_AniSpaScene::scene, "ui_bgt_6.jpg", QBUtilities::scaleLayerToMiddleTop},
-        {MRB_OranamentAniFootScene::scene, "ui_bgt_9.jpg", QBUtilities::scaleLayerToMiddleTop},
+         QBUtilities::scaleLayerToMiddleBottom, kFloor},
+        {MRB_HandSpaScene::scene, "ui_bgt_2.jpg", QBUtilities::scaleLayerToRightbottom, kRightFloor},
+        {MRB_OranmentFootScene::scene, "ui_bgt_3.jpg", QBUtilities::scaleLayerToMiddleBottom, kFloor},
+        {MRB_HandOperateScene::scene, "ui_bgt_4.jpg", QBUtilities::scaleLayerToMiddleBottom, kFloor},
+        {MRB_AniSpaScene::scene, "ui_bgt_6.jpg", QBUtilities::scaleLayerToMiddleTop, kCeiling},
+        {MRB_OranamentAniFootScene::scene, "ui_bgt_9.jpg", QBUtilities::scaleLayerToMiddleTop, kCeiling},
         {[] { return MiniGameMainPage::scene(4, false); }, "MiniGames/UICommon/bg.png",
-         QBUtilities::scaleLayerToMiddleBottom},
+         QBUtilities::scaleLayerToMiddleBottom, kFloor},
         {[] { return MiniGameReminder::scene(1); }, "MiniGames/UICommon/tsbg.png",
-         QBUtilities::scaleLayerToMiddleTop},
+         QBUtilities::scaleLayerToMiddleTop, kCeiling},
         {[] { return sceneOfGame(1); }, "MiniGames/UICommon/gamebg.png",
-         QBUtilities::scaleLayerToMiddleBottom},
+         QBUtilities::scaleLayerToMiddleBottom, kFloor},
         {[] { return sceneOfGame(6); }, "MiniGames/BirdFly/beijing.png",
-         QBUtilities::scaleLayerToMiddleBottom},
-        {[] { return sceneOfGame(8); }, "MiniGames/BreakOut/bj.png", QBUtilities::scaleLayerToMiddleBottom},
+         QBUtilities::scaleLayerToMiddleBottom, kFloor},
+        {[] { return sceneOfGame(8); }, "MiniGames/BreakOut/bj.png", QBUtilities::scaleLayerToMiddleBottom,
+         kFloor},
     };
-    for (const auto& [screen, file, fit] : backdrops) {
-        for (const ScreenSize shape : kShapes) {
+    for (const auto& [screen, file, fit, side] : backdrops) {
+        for (const ScreenSize shape : kScreens) {
             SCOPED_TRACE(testing::Message() << file << " at " << testing::PrintToString(shape));
             const Player child{inScene(screen).on(shape)};
             const auto* picture = dynamic_cast<const Sprite*>(child.find(file));
@@ -61,7 +64,6 @@ TEST(Backgrounds, CoverEveryShapeWithTheirMiddleWhereTheLayerThatGoesWithThemLie
             EXPECT_GE(covered.top(), windowSize().height);
 
             // The part that a 2:3 window shows, which the rest of the picture surrounds.
-            const Point side = QBBgLayer::sideOf(file);
             const Size room{picture->size().width - kDesignSize.width,
                             picture->size().height - kDesignSize.height};
             const Point middle = room.at(side.x, side.y);

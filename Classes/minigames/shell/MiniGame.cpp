@@ -1,6 +1,7 @@
 #include "Classes/minigames/shell/MiniGame.h"
 
 #include "Classes/minigames/shell/MiniGameResult.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 Scene* MiniGame::stageWith(const Setup& setup) {
     bestScoreKey = setup.bestScoreKey;
@@ -9,7 +10,9 @@ Scene* MiniGame::stageWith(const Setup& setup) {
     frameLimit = setup.seconds * kFramesPerSecond;
 
     Scene* scene = Scene::create();
-    if (!setup.background.empty()) scene->add(MiniGameBgLayer::layerWithFile(setup.background), -2);
+    // Every field stands on the floor of the window, with its background.
+    if (!setup.background.empty())
+        scene->add(MiniGameBgLayer::layerWithFile(setup.background, QBBgLayer::kFloor), -2);
     scene->add(this);
     hud = scene->add(MiniGameCommomBgLayer::creatUILayer(setup.seconds > 0, setup.seconds), 3);
     switch (setup.start) {

@@ -1,8 +1,8 @@
 #include "Classes/minigames/shell/MiniGameLayers.h"
 
-MiniGameBgLayer* MiniGameBgLayer::layerWithTexture(Texture* texture) {
+MiniGameBgLayer* MiniGameBgLayer::layerWithTexture(Texture* texture, Point side) {
     auto* layer = make<MiniGameBgLayer>();
-    if (!layer->initWithTexture(texture)) return nullptr;
+    if (!layer->initWithTexture(texture, side)) return nullptr;
     layer->backgroundSprite->setScale(layer->backgroundSprite->scale() / dynamicValue(1));
     return layer;
 }

@@ -24,10 +24,10 @@ public:
 
 class MiniGameBgLayer : public QBBgLayer {
 public:
-    static MiniGameBgLayer* layerWithFile(std::string_view file) {
-        return layerWithTexture(pictures().texture(file));
+    static MiniGameBgLayer* layerWithFile(std::string_view file, Point side) {
+        return layerWithTexture(pictures().texture(file), side);
     }
-    static MiniGameBgLayer* layerWithTexture(Texture* texture);
+    static MiniGameBgLayer* layerWithTexture(Texture* texture, Point side);
 };
 
 using MiniGamePopLayerCloseDelegate = PopLayerCloseDelegate;

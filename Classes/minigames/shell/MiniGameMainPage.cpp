@@ -5,11 +5,12 @@
 #include "Classes/minigames/shell/MiniGameReminder.h"
 #include "Classes/minigames/shell/MiniGameSharedService.h"
 #include "Classes/minigames/shell/ShellParts.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 Scene* MiniGameMainPage::scene(int, bool keepPrize) {
     if (!keepPrize) MiniGameSharedService::getGameInstance()->propInfo = nullptr;
     MiniGameMainPage* page = create();
-    return shell::screenOf("bg.png", page, page->topLayer);
+    return shell::screenOf("bg.png", QBBgLayer::kFloor, page, page->topLayer);
 }
 
 bool MiniGameMainPage::init() {

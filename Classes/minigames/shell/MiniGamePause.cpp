@@ -3,10 +3,11 @@
 #include "Classes/frame/RXAD.h"
 #include "Classes/minigames/shell/GameList.h"
 #include "Classes/minigames/shell/ShellParts.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 Scene* MiniGamePause::scene() {
     MiniGamePause* page = create();
-    return shell::screenOf("gamebg.png", page, page->topLayer);
+    return shell::screenOf("gamebg.png", QBBgLayer::kFloor, page, page->topLayer);
 }
 
 bool MiniGamePause::init() {

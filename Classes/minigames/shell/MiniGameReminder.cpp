@@ -3,12 +3,14 @@
 #include "Classes/frame/RXAD.h"
 #include "Classes/minigames/shell/GameList.h"
 #include "Classes/minigames/shell/ShellParts.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 Scene* MiniGameReminder::scene(int) {
     MiniGameReminder* page = create();
     page->gameId = globle_GameId;
     page->initReminderLayer();
-    Scene* scene = shell::screenOf("tsbg.png", page, page->topLayer);
+    // The rays behind the page go with it, at the top.
+    Scene* scene = shell::screenOf("tsbg.png", QBBgLayer::kCeiling, page, page->topLayer);
     scene->add(page->panelLayer, 3);
     return scene;
 }

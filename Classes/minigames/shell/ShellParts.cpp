@@ -72,9 +72,9 @@ Scene* wrapped(Node* overlay, int z) {
     return scene;
 }
 
-Scene* screenOf(std::string_view background, Node* page, Node* topLayer) {
+Scene* screenOf(std::string_view background, Point side, Node* page, Node* topLayer) {
     Scene* scene = wrapped(page, 1);
-    scene->add(MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath(background)));
+    scene->add(MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath(background), side));
     scene->add(topLayer, 4);
     return scene;
 }

@@ -35,8 +35,8 @@ Sprite* popUpPanel(Node* modal, std::string_view image);
 
 /// Overlays come wrapped in a scene of their own, which the game adds to its scene as a child.
 Scene* wrapped(Node* overlay, int z);
-/// A full screen: background, page and the layer along its top.
-Scene* screenOf(std::string_view background, Node* page, Node* topLayer);
+/// A full screen: background, held against `side` of the window, page and the layer along its top.
+Scene* screenOf(std::string_view background, Point side, Node* page, Node* topLayer);
 
 void click();
 

@@ -28,9 +28,9 @@ bool ClippingCloseUp::initCloseUp() {
     return nail != nullptr;
 }
 
-Scene* ClippingCloseUp::sceneOver(const char* background) {
+Scene* ClippingCloseUp::sceneOver(const char* background, Point side) {
     Scene* scene = Scene::create();
-    scene->add(QBBgLayer::layerWithFile(background));
+    scene->add(QBBgLayer::layerWithFile(background, side));
     scene->add(this);
     for (const auto& layer : {mainLayer, uiLayer, spareLayer}) scene->add(layer);
     return scene;

@@ -16,7 +16,7 @@ protected:
     /// Makes the layers and takes the chosen nail from the play state. False if no nail is parked there.
     bool initCloseUp();
     /// A scene of the background, this close-up and its layers.
-    Scene* sceneOver(const char* background);
+    Scene* sceneOver(const char* background, Point side);
 
     /// Puts the nail on the main layer, upright and at full size.
     void showNail(Point position, int z);

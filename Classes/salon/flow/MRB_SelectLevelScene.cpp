@@ -59,7 +59,7 @@ bool MRB_SelectLevelScene::init() {
     // The town keeps its shape: it is scaled as the layers are, and a window of another shape shows more sky
     // above it or more meadow beside it. Its roads and places lie in the part that a 2:3 window shows.
     background = addSprite(this, kTownPicture, {}, 0);
-    const Point side = QBBgLayer::sideOf(kTownPicture);
+    const Point side = QBBgLayer::kFloor;
     QBBgLayer::cover(background, kDesignSize, side);
     town = background->add(Node::create());
     town->setPosition(QBBgLayer::middleOf(background, kDesignSize, side));

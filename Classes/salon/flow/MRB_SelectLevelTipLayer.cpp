@@ -28,7 +28,7 @@ constexpr std::array<Scene* (*)(), kLevelCount> kLevelScenes{
 
 Scene* MRB_SelectLevelTipLayer::scene(int level) {
     Scene* scene = Scene::create();
-    scene->add(QBBgLayer::layerWithFile("ui_tsjm_bg.jpg"));
+    scene->add(QBBgLayer::layerWithFile("ui_tsjm_bg.jpg", QBBgLayer::kFloor));
     MRB_SelectLevelTipLayer* card = create(level);
     scene->add(card->pictureLayer, 1);
     scene->add(card, 1);

@@ -16,7 +16,7 @@ constexpr int kLaunchThatOffersTheShortcut = 5;
 
 Scene* MRB_StartScene::scene() {
     Scene* scene = Scene::create();
-    scene->add(QBBgLayer::layerWithFile("ui_bg_kj.jpg"));
+    scene->add(QBBgLayer::layerWithFile("ui_bg_kj.jpg", QBBgLayer::kFloor));
     MRB_StartScene* title = scene->add(create());
     scene->add(title->leftBottomLayer);
     scene->add(title->rightBottomLayer);

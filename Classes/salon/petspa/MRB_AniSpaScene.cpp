@@ -15,7 +15,8 @@ constexpr float kTapReach = 0.7f;
 
 Scene* MRB_AniSpaScene::scene() {
     Scene* scene = Scene::create();
-    scene->add(QBBgLayer::layerWithFile("ui_bgt_6.jpg"));
+    // The tub goes with the buttons along the top.
+    scene->add(QBBgLayer::layerWithFile("ui_bgt_6.jpg", QBBgLayer::kCeiling));
     MRB_AniSpaScene* spa = scene->add(create());
     if (!spa) return nullptr;
     for (const auto& layer : {spa->spareLayer, spa->bodyLayer, spa->toolLayer, spa->leftTopLayer}) {

@@ -2,6 +2,7 @@
 
 #include "Classes/salon/petspa/ClawArt.h"
 #include "Classes/salon/petspa/MRB_AniSpaScene.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const char* petName(int petKind) {
 Scene* MRB_BeautyAniNailScene::scene() {
     pictures().purgeUnused();
     MRB_BeautyAniNailScene* closeUp = create();
-    return closeUp ? closeUp->sceneOver("ui_bgt_6.jpg") : nullptr;
+    return closeUp ? closeUp->sceneOver("ui_bgt_6.jpg", QBBgLayer::kCeiling) : nullptr;
 }
 
 bool MRB_BeautyAniNailScene::init() {

@@ -4,23 +4,6 @@
 
 namespace {
 
-struct Backdrop {
-    std::string_view file;
-    Point side;
-};
-
-/// Most screens build their play on a layer at the middle of the bottom edge, and their backgrounds
-/// stand on that floor. The spa's towel goes with the hand in the lower right corner; the pet's tub and the
-/// boudoir's curtains, and the rays behind the how-to page, with the buttons and the page at the top.
-constexpr Point kFloor{0.5f, 0};
-constexpr Point kCeiling{0.5f, 1};
-constexpr std::array kBackdrops{
-    Backdrop{"ui_bgt_2.jpg", {1, 0}},
-    Backdrop{"ui_bgt_6.jpg", kCeiling},
-    Backdrop{"ui_bgt_9.jpg", kCeiling},
-    Backdrop{"UICommon/tsbg.png", kCeiling},
-};
-
 /// A missing picture covers nothing, and is placed as if it had the design's size.
 Size drawnSize(const Sprite* picture, Size design) {
     return picture->size().width > 0 ? picture->size() : design;
@@ -28,25 +11,19 @@ Size drawnSize(const Sprite* picture, Size design) {
 
 }  // namespace
 
-QBBgLayer* QBBgLayer::layerWithTexture(Texture* texture) {
+QBBgLayer* QBBgLayer::layerWithTexture(Texture* texture, Point side) {
     auto* layer = make<QBBgLayer>();
-    return layer->initWithTexture(texture) ? layer : nullptr;
+    return layer->initWithTexture(texture, side) ? layer : nullptr;
 }
 
-bool QBBgLayer::initWithTexture(Texture* texture) {
+bool QBBgLayer::initWithTexture(Texture* texture, Point side) {
     backgroundSprite = add(Sprite::create(texture));
-    cover(backgroundSprite, kDesignSize, sideOf(texture ? std::string_view{texture->name()} : ""));
+    cover(backgroundSprite, kDesignSize, side);
     return true;
 }
 
 void QBBgLayer::setBackground(Texture* texture) {
     if (backgroundSprite) backgroundSprite->setTexture(texture);
-}
-
-Point QBBgLayer::sideOf(std::string_view imageFile) {
-    const auto* backdrop = std::ranges::find_if(
-        kBackdrops, [&](const Backdrop& each) { return imageFile.ends_with(each.file); });
-    return backdrop == kBackdrops.end() ? kFloor : backdrop->side;
 }
 
 void QBBgLayer::cover(Sprite* picture, Size design, Point side) {

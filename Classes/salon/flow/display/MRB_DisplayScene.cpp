@@ -4,13 +4,23 @@
 #include "Classes/frame/RXAD.h"
 #include "Classes/frame/RXSpread.h"
 #include "Classes/toolkit/ui/Layout.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 namespace {
 
-constexpr std::array kBackgrounds{"ui_bgt_2.jpg", "ui_bgt_3.jpg", "bj_bj2.jpg",
-                                  "ui_bg_4.jpg",  "ui_bgt_6.jpg", "ui_bgt_9.jpg"};
+struct Backdrop {
+    const char* picture;
+    Point side;
+};
 
-const char* backgroundFor(int level) {
+/// Each level's room, held where it is in the level.
+constexpr std::array kBackgrounds{
+    Backdrop{"ui_bgt_2.jpg", QBBgLayer::kRightFloor}, Backdrop{"ui_bgt_3.jpg", QBBgLayer::kFloor},
+    Backdrop{"bj_bj2.jpg", QBBgLayer::kFloor},        Backdrop{"ui_bg_4.jpg", QBBgLayer::kFloor},
+    Backdrop{"ui_bgt_6.jpg", QBBgLayer::kCeiling},    Backdrop{"ui_bgt_9.jpg", QBBgLayer::kCeiling},
+};
+
+const Backdrop& backgroundFor(int level) {
     return level >= 1 && level <= std::ssize(kBackgrounds) ? kBackgrounds[level - 1] : kBackgrounds[0];
 }
 
@@ -26,7 +36,8 @@ bool MRB_DisplayScene::init() {
     RXAD::logFlurryEvent("MRB_DisplayScene");
     after(1.2, "advert", &MRB_DisplayScene::loadCB);
 
-    furnish(backgroundFor(GameSharedService::getGameInstance()->lastPassedLevel),
+    const Backdrop& backdrop = backgroundFor(GameSharedService::getGameInstance()->lastPassedLevel);
+    furnish(backdrop.picture, backdrop.side,
             {.fitContent = QBUtilities::scaleLayerToRightbottom,
              .fitSharing = QBUtilities::scaleLayerToRightTop,
              .save = {"ui_save_1.png", "ui_save_2.png"},

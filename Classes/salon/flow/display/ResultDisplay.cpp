@@ -14,11 +14,11 @@ constexpr int kDoodleZ = 100;
 
 }  // namespace
 
-void ResultDisplay::furnish(std::string_view backgroundImage, const Look& look) {
+void ResultDisplay::furnish(std::string_view backgroundImage, Point backgroundSide, const Look& look) {
     doneZ = look.doneZ;
     starZ = look.starZ;
     QBUtilities::scaleLayerToRightbottom(this);
-    backgroundLayer = QBBgLayer::layerWithFile(backgroundImage);
+    backgroundLayer = QBBgLayer::layerWithFile(backgroundImage, backgroundSide);
     contentLayer = fittedLayer(look.fitContent);
     doneLayer = fittedLayer(look.fitContent);
     sharingLayer = fittedLayer(look.fitSharing);

@@ -25,7 +25,7 @@ protected:
 
     /// Builds all that the displays share. The caller then places `saveItem` and `mailItem`, and
     /// calls `placePromotion`.
-    void furnish(std::string_view backgroundImage, const Look& look);
+    void furnish(std::string_view backgroundImage, Point backgroundSide, const Look& look);
     /// The promotion button on the sharing layer, and the shortcut item on the given layer at `shortcutAt`,
     /// both in the 320 x 480 of their layers.
     void placePromotion(Point at, Node* shortcutLayer, Point shortcutAt);

@@ -36,7 +36,7 @@ bool MRB_HandOperateScene::init() {
     RXAD::showInmobi();
     watchTouches();
 
-    bgLayer = QBBgLayer::layerWithFile("ui_bgt_4.jpg");
+    bgLayer = QBBgLayer::layerWithFile("ui_bgt_4.jpg", QBBgLayer::kFloor);
     boyLayer = fittedLayer(QBUtilities::scaleLayerToMiddleBottom);
     handLayer = fittedLayer(QBUtilities::scaleLayerToMiddleBottom);
     deskLayer = fittedLayer(QBUtilities::scaleLayerToLeftbottom);

@@ -42,7 +42,7 @@ bool MRB_MicroscopeOperateScene::init() {
     watchTouches();
     GameSharedService::getGameInstance()->fingertipVisited.fill(false);
 
-    backgroundLayer = QBBgLayer::layerWithFile("ui_bgt_4.jpg");
+    backgroundLayer = QBBgLayer::layerWithFile("ui_bgt_4.jpg", QBBgLayer::kFloor);
     deskLayer = fittedLayer(QBUtilities::scaleLayerToMiddleBottom);
     boyLayer = fittedLayer(QBUtilities::scaleLayerToMiddleBottom);
     toolLayer = fittedLayer(QBUtilities::scaleLayerToLeftbottom);

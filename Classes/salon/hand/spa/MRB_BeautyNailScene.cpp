@@ -3,6 +3,7 @@
 #include "Classes/frame/SalonApplication.h"
 #include "Classes/salon/care/Discard.h"
 #include "Classes/salon/hand/spa/MRB_HandSpaScene.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr float kTweezersReach = 0.3f;
 Scene* MRB_BeautyNailScene::scene() {
     pictures().purgeUnused();
     MRB_BeautyNailScene* closeUp = create();
-    return closeUp ? closeUp->sceneOver("ui_bgt_3.jpg") : nullptr;
+    return closeUp ? closeUp->sceneOver("ui_bgt_3.jpg", QBBgLayer::kFloor) : nullptr;
 }
 
 bool MRB_BeautyNailScene::init() {

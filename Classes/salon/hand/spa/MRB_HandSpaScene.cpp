@@ -14,7 +14,8 @@ constexpr float kButtonMargin = 140 * sizeScale;
 
 Scene* MRB_HandSpaScene::scene() {
     Scene* scene = Scene::create();
-    scene->add(QBBgLayer::layerWithFile("ui_bgt_2.jpg"));
+    // The towel goes with the hand, in the lower right corner.
+    scene->add(QBBgLayer::layerWithFile("ui_bgt_2.jpg", QBBgLayer::kRightFloor));
     MRB_HandSpaScene* spa = scene->add(create());
     if (!spa) return nullptr;
     for (const auto& layer :

@@ -43,6 +43,7 @@ struct CloseUpStyle {
     };
 
     const char* background;
+    Point backgroundSide;
     Scene* (*overview)();
     const char* referenceToe;  ///< measured to place the toe
     float toeTop;              ///< in art pixels

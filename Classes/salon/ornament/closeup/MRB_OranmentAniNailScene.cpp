@@ -3,6 +3,7 @@
 #include "Classes/salon/ornament/overview/MRB_OranamentAniFootScene.h"
 #include "Classes/salon/pet/PawToes.h"
 #include "Classes/toolkit/ui/Layout.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 using namespace ornament;
 
@@ -37,6 +38,7 @@ constexpr CloseUpStyle::Picker kPicker{
 
 constexpr CloseUpStyle kStyle{
     .background = "ui_bgt_9.jpg",
+    .backgroundSide = QBBgLayer::kCeiling,
     .overview = &MRB_OranamentAniFootScene::scene,
     .referenceToe = "szj_zj_a_a_2.png",
     .toeTop = 655,

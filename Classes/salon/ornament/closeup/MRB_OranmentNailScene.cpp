@@ -2,6 +2,7 @@
 
 #include "Classes/salon/ornament/overview/MRB_OranmentFootScene.h"
 #include "Classes/toolkit/ui/Layout.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 using namespace ornament;
 
@@ -38,6 +39,7 @@ constexpr CloseUpStyle::Picker kPicker{
 
 constexpr CloseUpStyle kStyle{
     .background = "ui_bgt_3.jpg",
+    .backgroundSide = QBBgLayer::kFloor,
     .overview = &MRB_OranmentFootScene::scene,
     .referenceToe = "tool_zjd_7.png",
     .toeTop = 794,

@@ -78,7 +78,7 @@ void NailCloseUp::addButtons() {
 
 Scene* NailCloseUp::wholeScene() {
     Scene* scene = Scene::create();
-    scene->add(QBBgLayer::layerWithFile(style.background));
+    scene->add(QBBgLayer::layerWithFile(style.background, style.backgroundSide));
     scene->add(this);
     for (const auto& layer : {nailLayer, toolLayer, leftTopLayer, arrowLayer}) scene->add(layer);
     return scene;

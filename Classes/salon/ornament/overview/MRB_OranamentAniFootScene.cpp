@@ -3,6 +3,7 @@
 #include "Classes/salon/ornament/closeup/MRB_OranmentAniNailScene.h"
 #include "Classes/salon/pet/PawToes.h"
 #include "Classes/toolkit/ui/Layout.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 using namespace ornament;
 
@@ -24,6 +25,7 @@ constexpr OrnamentOverview::Style kStyle{
     .level = 6,
     .passedKey = "LEVEL_6_PASSED",
     .background = "ui_bgt_9.jpg",
+    .backgroundSide = QBBgLayer::kCeiling,  // the curtains go with the buttons along the top
     .closeUp = &MRB_OranmentAniNailScene::scene,
     .categories = kCategories,
     .referenceNail = kReferenceClaw,

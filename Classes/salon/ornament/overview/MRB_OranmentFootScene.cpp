@@ -3,6 +3,7 @@
 #include "Classes/salon/ornament/closeup/MRB_OranmentNailScene.h"
 #include "Classes/salon/ornament/overview/RingBox.h"
 #include "Classes/toolkit/ui/Layout.h"
+#include "Classes/toolkit/ui/QBBgLayer.h"
 
 using namespace ornament;
 
@@ -31,6 +32,7 @@ constexpr OrnamentOverview::Style kStyle{
     .level = 2,
     .passedKey = "LEVEL_2_PASSED",
     .background = "ui_bgt_3.jpg",
+    .backgroundSide = QBBgLayer::kFloor,
     .closeUp = &MRB_OranmentNailScene::scene,
     .categories = kCategories,
     .referenceNail = "zzt_zj_2.png",

@@ -26,7 +26,7 @@ bool OrnamentOverview::initLayers() {
 
 Scene* OrnamentOverview::sceneWith(Layer* backdropLayer) {
     Scene* scene = Scene::create();
-    scene->add(QBBgLayer::layerWithFile(style.background));
+    scene->add(QBBgLayer::layerWithFile(style.background, style.backgroundSide));
     scene->add(this);
     scene->add(backdropLayer);
     for (const auto& layer : {bodyLayer, rightBottomLayer, leftTopLayer, popupLayer}) scene->add(layer);

@@ -28,6 +28,7 @@ public:
         int level;
         const char* passedKey;
         const char* background;
+        Point backgroundSide;
         Scene* (*closeUp)();
         std::span<const Category> categories;
         const char* referenceNail;  ///< measured to pose the toes
