@@ -107,7 +107,7 @@ TEST_P(PetTools, BrushAndSprayEachClearTheirOwnLayerOfTheClawUnderTheirTip) {
     }
 }
 
-TEST(PetSpa, AWholeStrokeIsOnePassAndOneDrawCall) {
+TEST(PetSpa, AWholeStrokeIsOnePassAndOneDrawCallAndItsReleaseOnePass) {
     Player child{atStep(2)};
     for (const char* tool : {kSoap, kShower, kTowel}) {
         auto drag = child.drag(tool);
@@ -115,6 +115,10 @@ TEST(PetSpa, AWholeStrokeIsOnePassAndOneDrawCall) {
         drag.stride(500).to({160, 130});
         EXPECT_EQ(renderer().totals().passes - before.passes, 1) << tool;
         EXPECT_EQ(renderer().totals().drawCalls - before.drawCalls, 1) << tool;
+
+        const long beforeRelease = renderer().totals().passes;
+        drag.release().tick();
+        EXPECT_EQ(renderer().totals().passes - beforeRelease, 1) << tool << ", the fur baked and trimmed";
     }
 }
 

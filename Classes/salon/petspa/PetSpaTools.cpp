@@ -111,13 +111,18 @@ void MRB_AniSpaScene::wash(const KWTouchableSprite* tool, Point reach) {
 void MRB_AniSpaScene::bakeDirt() {
     RenderTexture* flattened = RenderTexture::create(kDesignSize);
     flattened->setPosition(kDesignSize.center());
-    flattened->paint({bodyBaseSprite, bodyTopSprite, bubblesSprite, dirtTexture});
+    {
+        const RenderTexture::Pass pass{flattened};
+        for (Node* layer :
+             std::initializer_list<Node*>{bodyBaseSprite, bodyTopSprite, bubblesSprite, dirtTexture})
+            pass.draw(layer);
+        // Drawn over itself at every release, the paw's soft edge would turn jagged unless it is trimmed
+        // again. The trim goes into the same pass, so a release costs the card one pass and not two.
+        bodyBaseSprite->setBlend(kBlendMask);
+        pass.draw(bodyBaseSprite);
+        bodyBaseSprite->setBlend(kBlendNormal);
+    }
     dirtTexture->takeOver(flattened);
-
-    // Drawn over itself at every release, the paw's soft edge would turn jagged unless it is trimmed again.
-    bodyBaseSprite->setBlend(kBlendMask);
-    dirtTexture->paint({bodyBaseSprite});
-    bodyBaseSprite->setBlend(kBlendNormal);
 }
 
 void MRB_AniSpaScene::dropsAppears() {
