@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "host/memory/LargeBlocks.h"
 #include "tests/support/Screens.h"
 #include "tests/support/Shapes.h"
 
@@ -17,7 +16,6 @@ constexpr const char* kUsage = "usage: salon-shots DIR [SCREEN...]\n";
 }  // namespace
 
 int main(int argc, char** argv) try {
-    host::giveLargeBlocksBack();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
         fmt::print(stderr, "{}", kUsage);

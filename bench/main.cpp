@@ -9,7 +9,6 @@
 #include "bench/BareFrame.h"
 #include "bench/Measure.h"
 #include "engine/render/Renderer.h"
-#include "host/memory/LargeBlocks.h"
 #include "tests/support/Screens.h"
 
 using host::Player;
@@ -113,7 +112,6 @@ void printLaunchAndMemory() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    host::giveLargeBlocksBack();
     const std::string only = argc > 1 ? argv[1] : "";
     engine::witness().logged = [](std::string_view) {};
     if (only == "--launch") return Player{}.tickAndPaint(), 0;

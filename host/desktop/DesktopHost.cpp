@@ -2,12 +2,15 @@
 
 #include <thread>
 
+#include "host/memory/LargeBlocks.h"
+
 namespace host {
 
 DesktopHost::DesktopHost(const GameConfiguration& configuration, Services::Settings settings)
     : window_(configuration.packageDir / "font.ttf"),
       services_(std::move(settings), *this, [this](bool saved) { game_.pictureDidSave(saved); }),
       game_(configuration, [this](const BridgeCall& call) { return services_.receive(call); }) {
+    giveLargeBlocksBack();  // now that the driver has made its own start
     game_.init(surface_.x, surface_.y);
 }
 

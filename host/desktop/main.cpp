@@ -4,7 +4,6 @@
 #include "host/desktop/MessageBox.h"
 #include "host/desktop/UserEnvironment.h"
 #include "host/desktop/Window.h"
-#include "host/memory/LargeBlocks.h"
 
 #include <fmt/format.h>
 
@@ -88,7 +87,6 @@ int play(std::span<char*> arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    host::giveLargeBlocksBack();
     try {
         return play({arguments + 1, arguments + count});
     } catch (const std::exception& error) {

@@ -4,7 +4,6 @@
 
 #include "host/drive/Commands.h"
 #include "host/drive/ParseNumber.h"
-#include "host/memory/LargeBlocks.h"
 
 using namespace host;
 
@@ -63,7 +62,6 @@ LaunchOptions parseOptions(std::span<char*> arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    host::giveLargeBlocksBack();
     try {
         HeadlessGame game{parseOptions({arguments + 1, arguments + count})};
         engine::stage().paint();

@@ -1,4 +1,5 @@
 #include "host/headless/HeadlessGame.h"
+#include "host/memory/LargeBlocks.h"
 
 #include <stdexcept>
 
@@ -55,6 +56,7 @@ HeadlessGame::HeadlessGame(LaunchOptions options) : options_(std::move(options))
     std::filesystem::create_directories(options_.dataDir, ignored);
 
     surface_.emplace(options_.size.width, options_.size.height);
+    giveLargeBlocksBack();  // now that the driver has made its own start
     shutDown();  // whatever used the engine earlier in this process must leave nothing to this game
     launch();
 }

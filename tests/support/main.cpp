@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <set>
 
-#include "host/memory/LargeBlocks.h"
 #include "tests/support/Play.h"
 
 namespace {
@@ -34,7 +33,6 @@ void expectMissing(std::string name) {
 }
 
 int main(int count, char** arguments) {
-    host::giveLargeBlocksBack();
     // Many games run side by side in the tests, and a rasteriser thread for every core only slows them down.
     setenv("LP_NUM_THREADS", "2", /*replace=*/0);
     testing::InitGoogleMock(&count, arguments);
