@@ -3,7 +3,7 @@
 
 namespace engine {
 
-enum class BlendFactor { zero, one, sourceAlpha, oneMinusSourceAlpha };
+enum class BlendFactor { zero, one, sourceAlpha, oneMinusSourceAlpha, oneMinusDestinationAlpha };
 
 struct Blend {
     BlendFactor source;
@@ -18,6 +18,8 @@ inline constexpr Blend kBlendErase{BlendFactor::zero, BlendFactor::oneMinusSourc
 /// Within the quad, keeps only what lies under the picture.
 inline constexpr Blend kBlendMask{BlendFactor::zero, BlendFactor::sourceAlpha};
 inline constexpr Blend kBlendAdd{BlendFactor::one, BlendFactor::one};
+/// Goes under what is there already, showing where that lets it.
+inline constexpr Blend kBlendUnder{BlendFactor::oneMinusDestinationAlpha, BlendFactor::one};
 inline constexpr Blend kBlendReplace{BlendFactor::one, BlendFactor::zero};
 
 }  // namespace engine

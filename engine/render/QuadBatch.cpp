@@ -71,6 +71,7 @@ GLenum toGl(BlendFactor factor) {
         case BlendFactor::one: return GL_ONE;
         case BlendFactor::sourceAlpha: return GL_SRC_ALPHA;
         case BlendFactor::oneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::oneMinusDestinationAlpha: return GL_ONE_MINUS_DST_ALPHA;
     }
     return GL_ONE;
 }

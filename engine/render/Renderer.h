@@ -70,6 +70,25 @@ private:
         Rect visible() const { return clip.value_or(Rect::of(points)); }
     };
 
+    /// A quad as it falls on the target. It waits there until the target's run of drawing ends, so that
+    /// what a later quad hides can be left out of it.
+    struct Placed {
+        Quad quad;
+        Texture* sampled;
+        Transform toTarget;
+        bool upright;     // neither turned nor slanted, so it can be cut into upright parts
+        Rect pixels;      // what it may draw on, in the target's pixels from the top left
+        Point corner;     // where its area's lower left corner falls, in the same pixels
+        Point farCorner;  // and its upper right one
+        // Where its picture's texels fall, for an upright quad with a picture that does not repeat.
+        bool mapsTexels = false;
+        Point texelsPerPixel;
+        Point texelAtOrigin;
+        float filterReach = 0;  // in texels, when it is drawn from a smaller copy
+        int firstPart = 0;
+        int parts = -1;  // how many of `parts_` remain to be drawn of it; all of it when -1
+    };
+
     static void wipe(Rgba color);
     /// Makes room in a painting for a part of it, in pixels from the top left.
     void reserve(Texture& painting, const Rect& part);
@@ -78,8 +97,28 @@ private:
     void bindTarget();
     Texture* textureToSample(const Quad& quad, const Transform& toTarget);
     Texture* halfOf(Texture& texture);
-    void enqueue(const Quad& quad, Texture* sampled, const Transform& toTarget);
+    Placed place(const Quad& quad, Texture* sampled, const Transform& toTarget, const Rect& bounds) const;
+    /// The texels of its picture that a quad draws a square of the target from, if it is upright.
+    static std::optional<PixelBox> texelsUnder(const Placed& placed, const PixelBox& square);
+    /// Whether the quad leaves every pixel of a square of the target opaque, whatever lay under it.
+    static bool coversSquare(const Placed& placed, const PixelBox& square);
+    /// Whether its picture is clear all over a square of the target.
+    static bool clearOver(const Placed& placed, const PixelBox& square);
+    /// Whether the quad would leave a square of the target as it is, as far as its picture tells; and whether
+    /// that can be so anywhere.
+    static bool changesNothingOn(const Placed& placed, const PixelBox& square);
+    static bool mayChangeNothing(const Placed& placed);
+    /// Keep track of where a painting is opaque, and where it is clear, as it is drawn on.
+    static void noteOpacity(Texture& painting, const Placed& placed);
+    static void noteClearing(Texture& painting, const Placed& placed);
+    void enqueue(const Placed& placed);
+    void leaveOutWhatChangesNothing();
+    /// `leftOut(column, row)` tells whether a square of the target is left out.
+    template <class LeftOut>
+    void cutAway(Placed& placed, const Squares& target, LeftOut leftOut);
+    void addToBatch(const Quad& quad, Texture* sampled, const Transform& toTarget);
     void flush();
+    void submitBatch();
     Image readBack(Texture& texture);
     /// Sends to the card one picture that has been decoded but not drawn yet, if there is one.
     bool uploadADecodedPicture();
@@ -101,6 +140,9 @@ private:
     std::vector<Target> targets_;
     int windowFramebuffer_ = 0;
 
+    std::vector<Placed> pending_;
+    std::vector<PixelBox> parts_;  // of what is pending, in squares of the target
+    std::vector<char> leftOutSquares_;
     QuadBatch batch_;
     Texture* batchTexture_ = nullptr;
     Blend batchBlend_ = kBlendNormal;

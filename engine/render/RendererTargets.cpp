@@ -76,6 +76,8 @@ void Renderer::clear(Rgba color) {
         reserve(*texture, {0, 0, static_cast<float>(texture->width_), static_cast<float>(texture->height_)});
     if (!texture->stored_.empty()) wipe(color);
     texture->inked_ = color == Rgba{} ? Rect{} : Rect::of(texture->size());
+    texture->opaqueSquares_.fill(color.a == 255);
+    texture->clearSquares_.fill(color == Rgba{});
 }
 
 void Renderer::swapPaintings(Texture& one, Texture& other) {
@@ -84,6 +86,8 @@ void Renderer::swapPaintings(Texture& one, Texture& other) {
     std::swap(one.framebuffer_, other.framebuffer_);
     std::swap(one.stored_, other.stored_);
     std::swap(one.inked_, other.inked_);
+    std::swap(one.opaqueSquares_, other.opaqueSquares_);
+    std::swap(one.clearSquares_, other.clearSquares_);
     std::swap(one.image_, other.image_);
     std::swap(one.samplingSet_, other.samplingSet_);
     one.halfIsFresh_ = other.halfIsFresh_ = false;

@@ -48,7 +48,10 @@ Image partOf(const Image& image, const Rect& part) {
 
 }  // namespace
 
-Texture::Surveyed::Surveyed(Image pixels) : image(std::move(pixels)) {
+Texture::Surveyed::Surveyed(Image pixels)
+    : image(std::move(pixels)),
+      opaqueSquares(Squares::opaqueIn(image)),
+      clearSquares(Squares::clearIn(image)) {
     opaque = !image.empty() && std::ranges::all_of(image.pixels, [](Rgba pixel) { return pixel.a == 255; });
     for (int y = 0; y < image.height; ++y) {
         const Rgba* row = &image.at(0, y);
@@ -82,7 +85,10 @@ Texture* Texture::create(Image image, std::string name) {
 }
 
 Texture* Texture::createTarget(int pixelWidth, int pixelHeight) {
-    return new Texture{Origin::painted, {}, std::max(pixelWidth, 1), std::max(pixelHeight, 1)};
+    auto* painting = new Texture{Origin::painted, {}, std::max(pixelWidth, 1), std::max(pixelHeight, 1)};
+    painting->opaqueSquares_ = {painting->width_, painting->height_};
+    painting->clearSquares_ = {painting->width_, painting->height_, true};
+    return painting;
 }
 
 Texture::Texture(Origin origin, std::string name, int width, int height)
@@ -150,6 +156,8 @@ void Texture::take(Surveyed content) {
     image_ = std::move(content.image);
     opaque_ = content.opaque;
     inked_ = content.inked;
+    opaqueSquares_ = std::move(content.opaqueSquares);
+    clearSquares_ = std::move(content.clearSquares);
 }
 
 bool Texture::isDecoded() const {
@@ -244,6 +252,11 @@ void Texture::bindAsTarget() {
 }
 
 void Texture::forgetContext() {
+    // A painting whose pixels were not kept comes back clear.
+    if (origin_ == Origin::painted && image_.empty()) {
+        opaqueSquares_.fill(false);
+        clearSquares_.fill(true);
+    }
     handle_ = framebuffer_ = 0;
     halfIsFresh_ = samplingSet_ = false;
 }

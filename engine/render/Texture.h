@@ -8,6 +8,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
+#include "engine/render/Squares.h"
 
 namespace engine {
 
@@ -46,6 +47,8 @@ private:
         Image image;
         bool opaque;
         Rect inked;
+        Squares opaqueSquares;
+        Squares clearSquares;
     };
 
     Texture(Origin origin, std::string name, int width, int height);
@@ -78,6 +81,8 @@ private:
     // What the renderer knows of the content, so that it can leave out work.
     bool opaque_ = false;
     Rect inked_;  // everything outside is clear; in points from the top left
+    Squares opaqueSquares_;
+    Squares clearSquares_;
     // A painting has storage on the card only for the part that has been drawn on, with a clear rim, so that
     // a clear one costs nothing and a small drawing on a large one little.
     Rect stored_;

@@ -48,11 +48,15 @@ Sprite* EngineBench::patch(Rgba color, Point at, Size size) {
 }
 
 Rgba EngineBench::pixel(Point at) {
-    stage().paint();
     const glm::ivec2 place = stage().windowToPixel(at);
+    return window().at(place.x, place.y);
+}
+
+Image EngineBench::window() {
+    stage().paint();
     Image window{kPixels, kPixels};
     surface->readPixels(window.pixels);
-    return window.at(place.x, place.y);
+    return window;
 }
 
 void EngineBench::loseContext() {

@@ -39,6 +39,7 @@ protected:
 
     /// The window as it is drawn now.
     Rgba pixel(Point at);
+    Image window();
     void loseContext();
 
     host::TemporaryFolder folder;

@@ -285,4 +285,212 @@ TEST_F(Rendering, PaintAndPicturesSurviveLostContexts) {
                 ElementsAre(kGreen, kBlue, kRed));
 }
 
+TEST_F(Rendering, APictureDrawnUnderPaintShowsWherePaintLetsIt) {
+    RenderTexture* paper = canvas();
+    paper->paint({patch(kRed, {25, 50}, {50, 100}), patch({0, 128, 0, 128}, {75, 75}, {50, 50})});
+    Sprite* under = patch(kBlue, {50, 50}, {100, 100});
+    under->setBlend(kBlendUnder);
+    paper->paint({under});
+    EXPECT_THAT((std::array{pixel({20, 20}), pixel({80, 80}), pixel({80, 20})}),
+                ElementsAre(kRed, Rgba{0, 128, 127, 255}, kBlue));
+}
+
+// Red paint of every strength goes over green here. Wherever the red is not opaque some green must show,
+// so red and green add up to full strength: a pixel that falls short lost the green that lay under it.
+class Hiding : public Rendering {
+protected:
+    Hiding() {
+        Sprite* lawn = scene->add(Sprite::create(picture("lawn.png", {100, 100}, kGreen)));
+        lawn->setPosition({50, 50});
+    }
+
+    /// Red, as opaque as it may be in the middle and fading out towards the rim.
+    std::string dab(float side = 24, int most = 255) {
+        return picture(fmt::format("dab-{}-{}.png", side, most), {side, side}, [side, most](int x, int y) {
+            const float away = glm::distance(Point{x, y} + 0.5f, Point{side, side}) / side;
+            const auto alpha = static_cast<std::uint8_t>(
+                std::min(std::clamp(2 * (1 - away), 0.0f, 1.0f) * 255, float(most)));
+            return Rgba{alpha, 0, 0, alpha};
+        });
+    }
+
+    long pixelsWithoutTheirGreen() {
+        const Image shown = window();
+        return std::ranges::count_if(shown.pixels,
+                                     [](Rgba pixel) { return std::abs(pixel.r + pixel.g - 255) > 4; });
+    }
+};
+
+TEST_F(Hiding, WhatOpaquePaintCoversIsLeftOutAndWhatShowsThroughItIsDrawn) {
+    RenderTexture* paper = scene->add(canvas());
+    paper->clear(kRed);
+    EXPECT_EQ(pixel({50, 50}), kRed);
+    EXPECT_EQ(renderer().drawCallsOfLastFrame(), 1);
+
+    Sprite* eraser = Sprite::create(dab());
+    eraser->setBlend(kBlendErase);
+    eraser->setPosition({30, 70});
+    paper->paint({eraser});
+    EXPECT_EQ(pixel({30, 70}), kGreen);
+    EXPECT_EQ(renderer().drawCallsOfLastFrame(), 2);
+    EXPECT_EQ(pixelsWithoutTheirGreen(), 0);
+}
+
+TEST_F(Hiding, NothingThatShowsIsLeftOutWhateverIsDoneToThePaintOrHowItIsShown) {
+    RenderTexture* paper = scene->add(canvas());
+    // Opaque in the middle and faint around it. Placed just off the pixel grid, filtering smears the faint
+    // rim a pixel into the middle, and further when it is shown at half its size from a smaller copy.
+    const auto plate = [this](Point at, float scale = 0.5f) {
+        Sprite* sprite = Sprite::create(picture("plate.png", {64, 64}, [](int x, int y) {
+            return x >= 32 && x < 96 && y >= 32 && y < 96 ? kRed : Rgba{40, 0, 0, 40};
+        }));
+        sprite->setPosition(at);
+        sprite->setScale(scale);
+        return sprite;
+    };
+    scene->add(plate({48.125f, 48.125f}));
+
+    const auto dabAt = [this](Point at, Blend blend = kBlendNormal) {
+        Sprite* sprite = Sprite::create(dab());
+        sprite->setPosition(at);
+        sprite->setBlend(blend);
+        return sprite;
+    };
+    Sprite* small = dabAt({20.2f, 80.9f});
+    small->setScale(0.37f);
+    // Opaque in its upper half only, and then turned on its side.
+    Sprite* turned =
+        Sprite::create(picture("bar.png", {40, 40}, [](int, int y) { return y < 40 ? kRed : Rgba{}; }));
+    turned->setPosition({55, 45});
+    turned->setRotation(80);
+    Sprite* faint = patch({100, 0, 0, 100}, {40.5f, 40.5f}, {30, 30});
+    Sprite* mask =
+        Sprite::create(picture("half.png", {60, 100}, [](int x, int) { return x < 40 ? Rgba{} : kRed; }));
+    mask->setPosition({70, 50});
+    mask->setBlend(kBlendMask);
+    Sprite* eraser = patch(kRed, {60.5f, 30}, {20, 20});
+    eraser->setBlend(kBlendErase);
+    Sprite* under = plate({60.125f, 60.125f}, 1);
+    under->setBlend(kBlendUnder);
+    RenderTexture* other = RenderTexture::create({100, 100});
+    other->setPosition({50, 50});
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> steps{
+        {"cleared to red", [&] { paper->clear(kRed); }},
+        {"rubbed out along a stroke",
+         [&] {
+             const RenderTexture::Pass pass{paper};
+             for (float x = 20; x < 60; x += 0.7f) pass.draw(dabAt({x, 30 + 0.37f * x}, kBlendErase));
+         }},
+        {"dabbed",
+         [&] {
+             paper->paint({dabAt({61.3f, 70.6f})});
+         }},
+        {"plated",
+         [&] {
+             paper->paint({plate({39.875f, 39.875f}, 1)});
+         }},
+        {"rubbed out hard", [&] { paper->paint({eraser}); }},
+        {"dabbed small",
+         [&] {
+             paper->paint({small, plate({24.125f, 72.125f})});
+         }},
+        {"masked", [&] { paper->paint({mask}); }},
+        {"glazed", [&] { paper->paint({faint}); }},
+        {"added to",
+         [&] {
+             paper->paint({dabAt({25.5f, 25.25f}, kBlendAdd)});
+         }},
+        {"dabbed turned", [&] { paper->paint({turned}); }},
+        {"patched",
+         [&] {
+             paper->paint({patch(kRed, {75, 75}, {20, 20})});
+         }},
+        {"traded",
+         [&] {
+             other->paint({patch(kRed, {50, 50}, {60, 60}), dabAt({50, 50}, kBlendErase)});
+             paper->takeOver(other);
+         }},
+        {"traded back", [&] { paper->takeOver(other); }},
+        {"cleared", [&] { paper->clear(); }},
+    };
+    for (const auto& [step, take] : steps) {
+        take();
+        EXPECT_EQ(pixelsWithoutTheirGreen(), 0) << "after it was " << step;
+    }
+    loseContext();
+    EXPECT_EQ(pixelsWithoutTheirGreen(), 0) << "after a lost context";
+}
+
+// Of a stroke, the parts that fall where the paper is clear already change nothing, so they are left out.
+// An eraser that is never quite opaque makes nothing wholly clear, so all of its stroke is drawn; but for
+// the last bit of what it leaves, it rubs out the same.
+TEST_F(Hiding, RubbingOutWhereThePaperIsClearIsLeftOutAndChangesNothing) {
+    const auto stroke = [this](RenderTexture* paper, int most) {
+        Sprite* eraser = Sprite::create(dab(40, most));
+        eraser->setBlend(kBlendErase);
+        const RenderTexture::Pass pass{paper};
+        for (int back = 0; back < 2; ++back) {
+            for (float x = 10; x < 90; x += 0.6f) {
+                eraser->setPosition({back ? 100 - x : x, 20 + 0.5f * x});
+                pass.draw(eraser);
+            }
+        }
+    };
+    const auto painted = [this] {
+        RenderTexture* paper = canvas();
+        paper->paint({patch(kRed, {30, 50}, {40, 60}), patch({90, 0, 0, 90}, {65.3f, 40.6f}, {20, 50})});
+        return paper;
+    };
+    RenderTexture* paper = painted();
+    stroke(paper, 255);
+    RenderTexture* reference = painted();
+    stroke(reference, 254);
+    const Image rubbed = paper->readBack();
+    const Image expected = reference->readBack();
+    long apart = 0;
+    for (std::size_t at = 0; at < rubbed.pixels.size(); ++at)
+        apart += std::abs(rubbed.pixels[at].a - expected.pixels[at].a) > 1;
+    EXPECT_EQ(apart, 0);
+
+    // A paper that holds nothing, all of which is on the card.
+    RenderTexture* blank = canvas();
+    blank->clear(kRed);
+    blank->clear();
+    const long before = renderer().totals().drawCalls;
+    stroke(blank, 255);
+    EXPECT_EQ(renderer().totals().drawCalls, before);
+}
+
+// A hard rubber at whole pixels leaves clear what it went over and all else as it was, also where it goes
+// over its own track and where it is left out for that.
+TEST_F(Hiding, AHardRubberLeavesClearWhatItWentOverAndNothingElse) {
+    RenderTexture* paper = canvas();
+    paper->clear(kRed);
+    Sprite* rubber = patch(kRed, {}, {20, 12});
+    rubber->setBlend(kBlendErase);
+    std::vector<Point> track;
+    for (float x = 10; x <= 90; x += 0.5f) track.push_back({x, 30});
+    for (float x = 90; x >= 10; x -= 0.5f) track.push_back({x, 37.5f});
+    for (float x = 20; x <= 80; x += 0.5f) track.push_back({x, x});
+    {
+        const RenderTexture::Pass pass{paper};
+        for (const Point& at : track) {
+            rubber->setPosition(at);
+            pass.draw(rubber);
+        }
+    }
+    const Image rubbed = paper->readBack();
+    long wrong = 0;
+    for (int y = 0; y < rubbed.height; ++y) {
+        for (int x = 0; x < rubbed.width; ++x) {
+            const Point middle{(static_cast<float>(x) + 0.5f) / 2, 100 - (static_cast<float>(y) + 0.5f) / 2};
+            const bool under = std::ranges::any_of(track, [&](Point at) {
+                return std::abs(middle.x - at.x) < 10 && std::abs(middle.y - at.y) < 6;
+            });
+            wrong += rubbed.at(x, y) != (under ? Rgba{} : kRed);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
 }  // namespace
