@@ -107,22 +107,19 @@ void MRB_AniSpaScene::wash(const KWTouchableSprite* tool, Point reach) {
 }
 
 // Fills the erased holes with what showed through them. So foam stays when the soap is put down, and is
-// itself erased by the next tool.
+// itself erased by the next tool. The layers go under the mud where it lies, from the top one down, so the
+// mud need not be copied and only its holes take any drawing.
 void MRB_AniSpaScene::bakeDirt() {
-    RenderTexture* flattened = RenderTexture::create(kDesignSize);
-    flattened->setPosition(kDesignSize.center());
-    {
-        const RenderTexture::Pass pass{flattened};
-        for (Node* layer :
-             std::initializer_list<Node*>{bodyBaseSprite, bodyTopSprite, bubblesSprite, dirtTexture})
-            pass.draw(layer);
-        // Drawn over itself at every release, the paw's soft edge would turn jagged unless it is trimmed
-        // again. The trim goes into the same pass, so a release costs the card one pass and not two.
-        bodyBaseSprite->setBlend(kBlendMask);
-        pass.draw(bodyBaseSprite);
-        bodyBaseSprite->setBlend(kBlendNormal);
+    const RenderTexture::Pass pass{dirtTexture};
+    for (Sprite* layer : {bubblesSprite, bodyTopSprite, bodyBaseSprite}) {
+        layer->setBlend(kBlendUnder);
+        pass.draw(layer);
+        layer->setBlend(kBlendNormal);
     }
-    dirtTexture->takeOver(flattened);
+    // Drawn over itself at every release, the paw's soft edge would turn jagged unless it is trimmed again.
+    bodyBaseSprite->setBlend(kBlendMask);
+    pass.draw(bodyBaseSprite);
+    bodyBaseSprite->setBlend(kBlendNormal);
 }
 
 void MRB_AniSpaScene::dropsAppears() {
