@@ -24,24 +24,33 @@ Squares::Squares(int pixelWidth, int pixelHeight, bool marked)
       marked_(static_cast<std::size_t>(columns_) * rows_, marked),
       count_(marked ? static_cast<int>(marked_.size()) : 0) {}
 
-Squares Squares::opaqueIn(const Image& image) {
-    Squares squares{image.width, image.height, true};
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y).a != 255) squares.mark(x / kSide, y / kSide, false);
+void Squares::survey(const Image& image, Squares& opaque, Squares& clear) {
+    opaque = {image.width, image.height, true};
+    clear = {image.width, image.height, true};
+    std::vector<unsigned char> notOpaque(static_cast<std::size_t>(opaque.columns_));
+    std::vector<unsigned char> notClear(notOpaque.size());
+    for (int top = 0; top < image.height; top += kSide) {
+        std::ranges::fill(notOpaque, 0);
+        std::ranges::fill(notClear, 0);
+        for (int y = top; y < std::min(top + kSide, image.height); ++y) {
+            const Rgba* row =
+                &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)];
+            for (int column = 0; column < opaque.columns_; ++column) {
+                unsigned alphas = 255;
+                unsigned anything = 0;
+                for (int x = column * kSide; x < std::min((column + 1) * kSide, image.width); ++x) {
+                    alphas &= row[x].a;
+                    anything |= row[x].r | row[x].g | row[x].b | row[x].a;
+                }
+                notOpaque[static_cast<std::size_t>(column)] |= alphas != 255;
+                notClear[static_cast<std::size_t>(column)] |= anything != 0;
+            }
+        }
+        for (int column = 0; column < opaque.columns_; ++column) {
+            if (notOpaque[static_cast<std::size_t>(column)]) opaque.mark(column, top / kSide, false);
+            if (notClear[static_cast<std::size_t>(column)]) clear.mark(column, top / kSide, false);
         }
     }
-    return squares;
-}
-
-Squares Squares::clearIn(const Image& image) {
-    Squares squares{image.width, image.height, true};
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y) != Rgba{}) squares.mark(x / kSide, y / kSide, false);
-        }
-    }
-    return squares;
 }
 
 PixelBox Squares::squaresMeeting(const PixelBox& pixels) const {

@@ -26,9 +26,8 @@ public:
 
     Squares() = default;
     Squares(int pixelWidth, int pixelHeight, bool marked = false);
-    /// Marks the squares whose pixels are all opaque, or all clear.
-    static Squares opaqueIn(const Image& image);
-    static Squares clearIn(const Image& image);
+    /// Marks the squares of a picture whose pixels are all opaque, and those whose pixels are all clear.
+    static void survey(const Image& image, Squares& opaque, Squares& clear);
 
     /// In squares, not pixels. The squares at the right and lower edges may be cut short by the picture's
     /// edge, and are within a box that reaches that edge.

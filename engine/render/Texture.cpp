@@ -48,10 +48,8 @@ Image partOf(const Image& image, const Rect& part) {
 
 }  // namespace
 
-Texture::Surveyed::Surveyed(Image pixels)
-    : image(std::move(pixels)),
-      opaqueSquares(Squares::opaqueIn(image)),
-      clearSquares(Squares::clearIn(image)) {
+Texture::Surveyed::Surveyed(Image pixels) : image(std::move(pixels)) {
+    Squares::survey(image, opaqueSquares, clearSquares);
     opaque = !image.empty() && std::ranges::all_of(image.pixels, [](Rgba pixel) { return pixel.a == 255; });
     for (int y = 0; y < image.height; ++y) {
         const Rgba* row = &image.at(0, y);
