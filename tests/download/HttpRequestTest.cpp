@@ -143,6 +143,23 @@ TEST_F(HttpRequest, ATimeOutABodyCutShortOrAnErrorPageFailsAndLeavesTheOldFile) 
     }
 }
 
+TEST_F(HttpRequest, OnlyASuccessThatBringsABodyReplacesTheFile) {
+    const std::pair<const char*, const char*> withoutContent[] = {
+        {"no content", "/answer/204"},
+        {"not modified", "/answer/304"},
+        {"an empty page", "/answer/200"},
+        {"moved to no content", "/answer/301?to=/answer/204"},
+        {"found, but no Location", "/answer/302?body=elsewhere"},
+        {"a choice of pages", "/answer/300?body=choose"},
+    };
+    for (const auto& [answer, page] : withoutContent) {
+        EXPECT_EQ(outcomeOf(replacingAGoodFile(page)), std::nullopt) << answer;
+        expectTheGoodFileAlone();
+    }
+    EXPECT_EQ(outcomeOf(replacingAGoodFile("/answer/203?body=fresh")), "");
+    EXPECT_EQ(readFile(target), "fresh");
+}
+
 TEST_F(HttpRequest, FailsWhenTheFileCannotBeOpenedOrWritten) {
     QBHttpRequest* nowhere = requestFor(url("/hello"));
     nowhere->setFileSavePath(files().writablePath("no/such/folder"));

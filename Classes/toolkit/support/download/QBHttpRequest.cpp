@@ -13,8 +13,10 @@ namespace {
 constexpr long kMostRedirects = 30;
 // The web alone: the library would also read local files, and a redirect could send it there.
 constexpr const char* kRemoteProtocols = "http,https";
-// From here on, an answer is an error page.
-constexpr long kFirstErrorStatus = 400;
+// The answers that bring what was asked for. Any other is an error page, a redirect that led nowhere, or
+// word that there is nothing new.
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kLastSuccessStatus = 299;
 
 // Every progress report is numbered, in the order they begin, so that a thread can tell its own.
 std::atomic<std::uint64_t> lastReport = 0;
@@ -150,10 +152,12 @@ bool QBHttpRequest::perform(Transfer& transfer) {
     if (!transfer.postData.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer.postData.c_str());
     if (curl_easy_perform(curl) != CURLE_OK) return false;
 
-    // An error page in memory is a body like any other, but it must not take the place of a file.
+    // An error page in memory is a body like any other, but only a success that brings a body may take the
+    // place of a file: "no content" or "not modified" would leave it empty.
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (transfer.saveFile && status >= kFirstErrorStatus) return false;
+    const bool success = status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+    if (transfer.saveFile && (!success || transfer.received == 0)) return false;
     // libcurl notices a body cut short only when it can count to the length announced.
     const bool counted = transfer.announcedLength && !transfer.lengthIgnored;
     return !counted || transfer.received >= *transfer.announcedLength;

@@ -41,7 +41,8 @@ public:
     static std::string localNetworkFile(std::string_view url);
 
     /// Does nothing while a worker runs. A remote URL also needs a delegate. A transfer into a file
-    /// fails, leaving the file as it was, unless the whole body of a good answer came.
+    /// fails, leaving the file as it was, unless a success (2xx) came with its whole body, and not an
+    /// empty one.
     void sendRequest();
     /// Once this returns, the transfer reports nothing more and leaves the save file as it was. A report
     /// under way on another thread is waited for; one may cancel from inside its own report.
