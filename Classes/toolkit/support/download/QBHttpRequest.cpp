@@ -71,7 +71,7 @@ void QBHttpRequest::sendRequest() {
             threadExcute(*transfer);
         },
         [this] { cancelRequest(); });
-    if (threadId == 0) report(false);
+    if (threadId == 0) report(false, 0);
 }
 
 /// Taken on the caller's thread, so that the caller may change the request while a worker runs.
@@ -89,22 +89,27 @@ void QBHttpRequest::cancelRequest() {
     awaitReportsUnderWay(lock);
 }
 
-void QBHttpRequest::awaitReportsUnderWay(std::unique_lock<std::recursive_mutex>& lock) {
+void QBHttpRequest::awaitReportsUnderWay(std::unique_lock<CountingMutex>& lock) {
     // A report begins under the request's mutex, so those begun before the change have these numbers.
     const std::uint64_t newest = lastReport;
-    // Released first: a report under way may take it before it ends, to cancel itself for one.
+    // Released first, wholly: a report under way may take it before it ends, to cancel itself for one,
+    // while the caller may be inside a start or an outcome, which hold it.
     lock.unlock();
-    std::unique_lock reports{reportMutex};
-    reportEnded.wait(reports, [&] {
-        return std::ranges::all_of(reportsUnderWay, [newest](std::uint64_t report) {
-            return report == ownReport || report > newest;
+    const int outerHolds = requestMutex.unlockAll();
+    {
+        std::unique_lock reports{reportMutex};
+        reportEnded.wait(reports, [&] {
+            return std::ranges::all_of(reportsUnderWay, [newest](std::uint64_t report) {
+                return report == ownReport || report > newest;
+            });
         });
-    });
+    }
+    requestMutex.relock(outerHolds);
 }
 
 void QBHttpRequest::readFromPackage() {
     responseData = readFile(files().packagePath(localNetworkFile(requestURL))).value_or("");
-    report(!responseData.empty());
+    report(!responseData.empty(), 0);
 }
 
 void QBHttpRequest::threadExcute(Transfer& transfer) {
@@ -120,12 +125,14 @@ void QBHttpRequest::threadExcute(Transfer& transfer) {
     const std::lock_guard lock{requestMutex};
     if (transfer.saveFile) succeeded = succeeded && isCurrent(transfer) && transfer.saveFile->publish();
     transfer.saveFile.reset();
-    if (isCurrent(transfer)) report(succeeded);
+    if (isCurrent(transfer)) report(succeeded, transfer.worker);
 }
 
-void QBHttpRequest::report(bool succeeded) {
+void QBHttpRequest::report(bool succeeded, WorkerId worker) {
     if (delegate) succeeded ? delegate->requestDidFinished(this) : delegate->requestDidFailed(this);
-    threadId = 0;
+    // A delegate that cancelled let go of the mutex while it waited, and the request may have been sent
+    // again meanwhile: that worker goes on.
+    threadId.compare_exchange_strong(worker, 0);
 }
 
 bool QBHttpRequest::perform(Transfer& transfer) {
