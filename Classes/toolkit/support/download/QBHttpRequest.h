@@ -115,8 +115,8 @@ private:
     static inline std::mutex m_mutexSync;  // libcurl's global set-up is not safe on two threads at once
 
     /// Called with `lock` on the request's mutex, just after a change that every later report sees. Lets
-    /// go of it, and of every outer hold of the caller's, then waits for the progress reports begun
-    /// before, except the caller's own.
+    /// go of it, and of every outer hold of the caller's, which it takes back after, then waits for the
+    /// progress reports begun before, except the caller's own.
     void awaitReportsUnderWay(std::unique_lock<CountingMutex>& lock);
 
     // Recursive, so that a delegate may cancel from inside a report.
