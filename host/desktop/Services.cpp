@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kNothingToOpen = "There is nothing to open here.";
 constexpr const char* kNoMailProgram = "There is no mail program to open.";
+constexpr const char* kNotAttached = "The picture could not be attached.";
 
 // A value of a desktop entry, which must stay on its line.
 std::string entryValue(const std::string& text) {
@@ -82,7 +83,13 @@ void Services::saveToAlbum(const fs::path& picture) {
     pictureDidSave_(true);
 }
 
+// The game hands over a picture that it could not write all the same, so that the parent hears of it.
 void Services::mail(const fs::path& picture) {
+    if (std::error_code unreadable; !fs::is_regular_file(picture, unreadable)) {
+        fmt::print(stderr, "salon: the picture was not mailed: \"{}\" is not there\n", picture.string());
+        dialogs_.tell(kNotAttached);
+        return;
+    }
     std::string program = "xdg-email", option = "--attach", file = fs::absolute(picture);
     char* const arguments[] = {program.data(), option.data(), file.data(), nullptr};
 

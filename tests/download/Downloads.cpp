@@ -81,6 +81,11 @@ void Downloads::addPages() {
         });
     });
     server->Get("/broken", [](const Request&, Response& out) { out.status = 500; });
+    server->Get(R"(/answer/(\d+))", [](const Request& in, Response& out) {
+        out.status = std::stoi(in.matches[1]);
+        if (in.has_param("to")) out.set_header("Location", in.get_param_value("to"));
+        if (in.has_param("body")) out.set_content(in.get_param_value("body"), "text/plain");
+    });
     server->Get("/held", [this](const Request&, Response& out) {
         out.set_content_provider(picture.size(), "image/png",
                                  [this](std::size_t, std::size_t, DataSink& sink) {

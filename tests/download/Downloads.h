@@ -34,7 +34,8 @@ protected:
     /// The pages: /hello, /picture, /echo, /redirect, /loop, /cut (half a body), /boundless (four bytes
     /// under a length too large to count), /chunked (four bytes in chunks, under a length that does not
     /// count), /held (a picture whose second half waits for `release`), /away?to=URL (a redirect there),
-    /// /broken (a server error). Any other is not found. Every error answer says "no such page".
+    /// /broken (a server error), /answer/STATUS?body=TEXT&to=URL (that status, with that body and Location,
+    /// each only when given). Any other is not found. Every error answer says "no such page".
     std::string url(std::string_view page) const { return fmt::format("http://127.0.0.1:{}{}", port, page); }
     void release() { released = true; }
 

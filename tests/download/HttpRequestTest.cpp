@@ -54,6 +54,30 @@ struct LingeringListener final : Listener {
     std::atomic<bool> entered = false;
 };
 
+/// Cancels the request in its first progress report and stays there until the request's next transfer
+/// reports its outcome, and cancels it from that report in turn. Then it asks for the delegate, which a
+/// deadlock between the two would leave unanswered: the question goes on a thread of its own, and the
+/// report gives up waiting for its answer in the end, so that a deadlock fails the test instead of hanging
+/// it.
+struct OverlappingListener : Listener {
+    void progressDidChanged(QBHttpRequest* request) override {
+        if (reports++ > 0) return;
+        request->cancelRequest();
+        cancelled = true;
+        for (int tries = 0; tries < 30'000 && !finishing; ++tries) std::this_thread::sleep_for(1ms);
+        asking = std::async(std::launch::async, [request] { return request->getDelegate(); });
+        answered = asking.wait_for(10s) == std::future_status::ready;
+    }
+    void requestDidFinished(QBHttpRequest* request) override {
+        finishing = true;
+        request->cancelRequest();
+        Listener::requestDidFinished(request);
+    }
+    std::future<QBHttpRequestDelegate*> asking;
+    std::atomic<int> reports = 0;
+    std::atomic<bool> cancelled = false, finishing = false, answered = false;
+};
+
 class HttpRequest : public Downloads {
 protected:
     ~HttpRequest() override { shutDown(); }  // before the listener goes
@@ -143,6 +167,23 @@ TEST_F(HttpRequest, ATimeOutABodyCutShortOrAnErrorPageFailsAndLeavesTheOldFile) 
     }
 }
 
+TEST_F(HttpRequest, OnlyASuccessThatBringsABodyReplacesTheFile) {
+    const std::pair<const char*, const char*> withoutContent[] = {
+        {"no content", "/answer/204"},
+        {"not modified", "/answer/304"},
+        {"an empty page", "/answer/200"},
+        {"moved to no content", "/answer/301?to=/answer/204"},
+        {"found, but no Location", "/answer/302?body=elsewhere"},
+        {"a choice of pages", "/answer/300?body=choose"},
+    };
+    for (const auto& [answer, page] : withoutContent) {
+        EXPECT_EQ(outcomeOf(replacingAGoodFile(page)), std::nullopt) << answer;
+        expectTheGoodFileAlone();
+    }
+    EXPECT_EQ(outcomeOf(replacingAGoodFile("/answer/203?body=fresh")), "");
+    EXPECT_EQ(readFile(target), "fresh");
+}
+
 TEST_F(HttpRequest, FailsWhenTheFileCannotBeOpenedOrWritten) {
     QBHttpRequest* nowhere = requestFor(url("/hello"));
     nowhere->setFileSavePath(files().writablePath("no/such/folder"));
@@ -215,6 +256,19 @@ TEST_F(HttpRequest, CancelledInItsOwnReportAndSentAgainItDoesNotWaitForTheCancel
     EXPECT_TRUE(locking.gotTheLock);
     EXPECT_EQ(locking.starts, 2);
     EXPECT_EQ(locking.failures, 0) << "the cancelled worker says nothing";
+}
+
+TEST_F(HttpRequest, CancelledInItsOutcomeReportItWaitsForAnOlderReportWithoutHoldingItUp) {
+    OverlappingListener overlapping;
+    QBHttpRequest* request = QBHttpRequest::requestWithURL(url("/hello"), &overlapping);
+    request->sendRequest();
+    ASSERT_TRUE(eventually([&] { return overlapping.cancelled.load(); }));
+    request->sendRequest();
+    EXPECT_TRUE(eventually([&] { return overlapping.successes == 1; }));
+    EXPECT_TRUE(overlapping.answered) << "the outcome report kept the request to itself while it waited";
+    overlapping.asking.wait();
+    EXPECT_TRUE(workersEnd());
+    EXPECT_EQ(overlapping.failures, 0);
 }
 
 TEST_F(HttpRequest, SentAgainRightAfterItReportedAFrameNeverWaitsForTheNewTransfer) {

@@ -33,11 +33,6 @@ Visit showing(const Display& display) {
     });
 }
 
-int timesHandedOver(const Player& child, std::string_view method) {
-    return std::ranges::count_if(child.events().host,
-                                 [&](const std::string& call) { return call.starts_with(method); });
-}
-
 ON_EVERY_SCREEN(Displays);
 
 TEST_P(Displays, SaveAndMailThePictureWithoutButtonsOrStars) {
@@ -121,10 +116,23 @@ TEST(Album, APictureThatCannotBeWrittenIsRefusedByTheHostAndNoOlderOneGoesInItsP
     child.tap(kDisplays[0].mail).tap(kDisplays[0].save).tick();
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_TRUE(child.asked(fmt::format("saveToAlbumWithFile({})", (child.dataDir() / "0.png").string())));
-    EXPECT_EQ(timesHandedOver(child, "shareByEmail"), 0);
+    EXPECT_TRUE(
+        child.asked(fmt::format("shareByEmailWithFile({})", (child.dataDir() / "screen.png").string())));
     EXPECT_FALSE(exists(child.albumDir() / "0.png"));
+    EXPECT_FALSE(exists(child.dataDir() / "screen.png"));
     EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 0);
     EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("Cannot write")));
+}
+
+TEST(Album, AnOlderPictureThatCannotBeTakenAwayIsNotHandedOverButTheHostHearsOfTheAttempt) {
+    Player child{showing(kDisplays[0])};
+    // A folder with something in it takes the pictures' names, so they can neither be written nor removed.
+    for (const char* name : {"0.png", "screen.png"}) putFile(child.dataDir() / name / "older.png", "older");
+    child.tap(kDisplays[0].save).tap(kDisplays[0].mail).tick();
+    EXPECT_TRUE(child.asked("saveToAlbumWithFile()"));
+    EXPECT_TRUE(child.asked("shareByEmailWithFile()"));
+    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 0);
+    EXPECT_FALSE(exists(child.albumDir() / "0.png"));
 }
 
 TEST(DisplayBackground, GoesByTheLevelAndIsTheFirstLevelsForAnyOther) {

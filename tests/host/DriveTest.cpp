@@ -78,4 +78,38 @@ TEST(Drive, ShowsTheTitleAndPressesPlay) {
                 Contains("logFlurryEvent(MRB_SelectLevelScene)"));
 }
 
+TEST(Drive, MailOnAFullDiskHandsTheHostAPathWhereNoPictureLies) {
+    if (runProgram({"unshare", "--user", "--map-root-user", "--mount", "true"}).status != 0)
+        GTEST_SKIP() << "this machine gives no file system of one's own";
+    const host::TemporaryFolder data;
+    // A small file system of the program's own, full before the game starts. It goes with the program, so
+    // what is on it at the end is listed then.
+    const char* onAFullDisk = R"sh(mount -t tmpfs -o size=64k tmpfs "$0" || exit 125
+        head -c 1M /dev/zero > "$0/filler" 2>/dev/null; "$@"; status=$?; ls "$0" >&2; exit $status)sh";
+    // Level 1 is behind the child, and the car waits at level 2: play, start on its card, next on its
+    // overview, and mail on the display.
+    const char* mailFromTheDisplay =
+        "tick 60\ndown 240 192\nup 240 192\ntick 120\n"
+        "down 290 450\nup 290 450\ntick 240\n"
+        "down 275.2 386\nup 275.2 386\ntick 240\n"
+        "events\ndown 248 456\nup 248 456\ntick 10\nevents\n";
+    const ProgramResult result =
+        runProgram({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", onAFullDisk, data.path(),
+                    DRIVE_PROGRAM, "--data", data.path(), "--set", "LEVEL_1_PASSED=true", "--set",
+                    "LEVEL_1_MINI=true", "--set", "LevelIndexCarIn=11"},
+                   mailFromTheDisplay);
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::vector<std::vector<std::string>> hostCalls;
+    for (const std::string& line : linesOf(result.out)) {
+        if (const Json answer = Json::parse(line); answer.contains("host"))
+            hostCalls.push_back(answer["host"]);
+    }
+    ASSERT_EQ(hostCalls.size(), 2u);
+    EXPECT_THAT(hostCalls[0], Contains("logFlurryEvent(MRB_DisplayScene)"));
+    EXPECT_THAT(hostCalls[1],
+                ElementsAre(fmt::format("shareByEmailWithFile({})", (data / "screen.png").string())));
+    EXPECT_THAT(result.err, HasSubstr("screen.png: No space left on device"));
+    EXPECT_THAT(linesOf(result.err), AllOf(Contains("filler"), Not(Contains("screen.png"))));
+}
+
 }  // namespace

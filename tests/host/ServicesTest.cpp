@@ -96,6 +96,7 @@ TEST_F(DesktopServices, APictureCutShortByAKillOrAFullDiskLeavesNothingInTheAlbu
 TEST_F(DesktopServices, MailGetsThePathAsOneArgumentAndSaysWhenThereIsNoProgram) {
     const ScopedVariable path{"PATH", home.path()};
     const fs::path picture = home / "a b; $(reboot).png";
+    putFile(picture, "picture");
     ask("shareByEmailWithFile", picture.string());
     EXPECT_THAT(std::exchange(told, {}), ElementsAre(HasSubstr("no mail program")));
 
@@ -105,6 +106,19 @@ TEST_F(DesktopServices, MailGetsThePathAsOneArgumentAndSaysWhenThereIsNoProgram)
 
     mailThrough("exit 3", picture);
     EXPECT_THAT(told, ElementsAre(HasSubstr("no mail program")));
+}
+
+TEST_F(DesktopServices, APictureThatIsNotThereIsNeitherSavedNorMailedAndABoxSaysSo) {
+    const ScopedVariable path{"PATH", home.path()};
+    // The game hands over a picture that it could not write, and no path when not even an older one could go.
+    for (const std::string& picture : {(home / "never written.png").string(), std::string{}}) {
+        ask("saveToAlbumWithFile", picture);
+        ask("shareByEmailWithFile", picture);
+        EXPECT_THAT(std::exchange(told, {}),
+                    ElementsAre(HasSubstr("could not be saved"), HasSubstr("could not be attached")))
+            << picture;
+    }
+    EXPECT_THAT(saves, ElementsAre(false, false));
 }
 
 TEST_F(DesktopServices, TheShortcutQuotesAnAwkwardPath) {

@@ -13,6 +13,16 @@ bool justWritten(const std::string& fileName) {
     return service<LastScreenshot>().writtenAs == fileName;
 }
 
+// A picture that could not be written goes to the host all the same, which finds nothing there and tells the
+// parent, as when the album refuses one. An older picture of that name must not go in its place: where it
+// cannot be taken away, the host is handed no path at all, and tells the parent just the same.
+std::string pathForHost(const std::string& fileName) {
+    const std::string path = files().writablePath(fileName);
+    std::error_code error;
+    if (!justWritten(fileName)) std::filesystem::remove(path, error);
+    return error ? "" : path;
+}
+
 }  // namespace
 
 bool QBUtilities::isShowHighRetinaImages() {
@@ -69,22 +79,11 @@ std::string QBUtilities::albumFileName() {
     return convertIntToString(settings().getInt("CAKE_PICTURE")) + ".png";
 }
 
-// A picture that could not be written goes to the host all the same, which finds nothing there and says that
-// it was not saved, as when the album refuses one. An older picture of that name must not go in its place.
 void QBUtilities::save() {
-    const std::string name = albumFileName();
-    const std::string path = files().writablePath(name);
-    std::error_code error;
-    if (!justWritten(name)) std::filesystem::remove(path, error);
-    if (error) {
-        RXSharers::pictureDidSave(0);
-    } else {
-        RXSharers::saveToAlbumWithFile(path.c_str());
-    }
+    RXSharers::saveToAlbumWithFile(pathForHost(albumFileName()).c_str());
 }
 
 void QBUtilities::mail() {
     pictures().purgeUnused();
-    if (justWritten(kMailFileName))
-        RXSharers::shareByEmailWithFile(files().writablePath(kMailFileName).c_str());
+    RXSharers::shareByEmailWithFile(pathForHost(kMailFileName).c_str());
 }

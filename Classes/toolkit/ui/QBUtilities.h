@@ -47,7 +47,8 @@ public:
     static void addAdvert(Node* parent);
 
     /// Draws the nodes into a PNG of the window's size in the writable folder. When it cannot be
-    /// written that is logged, and `save` and `mail` hand nothing to the host.
+    /// written that is logged, and `save` and `mail` hand the host a path where no picture lies, so
+    /// that the host says it was not saved or not mailed.
     static bool saveScreenToFile(const std::string& fileName, const std::vector<Node*>& nodes);
     /// The name under which the next picture goes to the album.
     static std::string albumFileName();

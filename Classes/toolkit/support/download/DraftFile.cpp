@@ -1,5 +1,7 @@
 #include "Classes/toolkit/support/download/DraftFile.h"
 
+#include <unistd.h>
+
 #include <utility>
 
 #include "Classes/Prelude.h"
@@ -16,8 +18,11 @@ DraftFile::~DraftFile() {
     std::remove(path_.c_str());
 }
 
+// On the disk before it takes the target's place, so that a power cut after the rename cannot leave an
+// empty or partial file under the target's name.
 bool DraftFile::publish() {
-    return std::fclose(std::exchange(file_, nullptr)) == 0 &&
+    const bool synced = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    return std::fclose(std::exchange(file_, nullptr)) == 0 && synced &&
            std::rename(path_.c_str(), target_.c_str()) == 0;
 }
 

@@ -17,7 +17,7 @@ public:
 
     bool isOpen() const { return file_; }
     std::size_t write(const char* data, std::size_t bytes) { return std::fwrite(data, 1, bytes, file_); }
-    /// Closes the draft and puts it in the target's place.
+    /// Closes the draft, once it is on the disk, and puts it in the target's place.
     bool publish();
 
 private:

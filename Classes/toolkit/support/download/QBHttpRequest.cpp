@@ -13,8 +13,10 @@ namespace {
 constexpr long kMostRedirects = 30;
 // The web alone: the library would also read local files, and a redirect could send it there.
 constexpr const char* kRemoteProtocols = "http,https";
-// From here on, an answer is an error page.
-constexpr long kFirstErrorStatus = 400;
+// The answers that bring what was asked for. Any other is an error page, a redirect that led nowhere, or
+// word that there is nothing new.
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kLastSuccessStatus = 299;
 
 // Every progress report is numbered, in the order they begin, so that a thread can tell its own.
 std::atomic<std::uint64_t> lastReport = 0;
@@ -69,7 +71,7 @@ void QBHttpRequest::sendRequest() {
             threadExcute(*transfer);
         },
         [this] { cancelRequest(); });
-    if (threadId == 0) report(false);
+    if (threadId == 0) report(false, 0);
 }
 
 /// Taken on the caller's thread, so that the caller may change the request while a worker runs.
@@ -87,22 +89,27 @@ void QBHttpRequest::cancelRequest() {
     awaitReportsUnderWay(lock);
 }
 
-void QBHttpRequest::awaitReportsUnderWay(std::unique_lock<std::recursive_mutex>& lock) {
+void QBHttpRequest::awaitReportsUnderWay(std::unique_lock<CountingMutex>& lock) {
     // A report begins under the request's mutex, so those begun before the change have these numbers.
     const std::uint64_t newest = lastReport;
-    // Released first: a report under way may take it before it ends, to cancel itself for one.
+    // Released first, wholly: a report under way may take it before it ends, to cancel itself for one,
+    // while the caller may be inside a start or an outcome, which hold it.
     lock.unlock();
-    std::unique_lock reports{reportMutex};
-    reportEnded.wait(reports, [&] {
-        return std::ranges::all_of(reportsUnderWay, [newest](std::uint64_t report) {
-            return report == ownReport || report > newest;
+    const int outerHolds = requestMutex.unlockAll();
+    {
+        std::unique_lock reports{reportMutex};
+        reportEnded.wait(reports, [&] {
+            return std::ranges::all_of(reportsUnderWay, [newest](std::uint64_t report) {
+                return report == ownReport || report > newest;
+            });
         });
-    });
+    }
+    requestMutex.relock(outerHolds);
 }
 
 void QBHttpRequest::readFromPackage() {
     responseData = readFile(files().packagePath(localNetworkFile(requestURL))).value_or("");
-    report(!responseData.empty());
+    report(!responseData.empty(), 0);
 }
 
 void QBHttpRequest::threadExcute(Transfer& transfer) {
@@ -118,12 +125,14 @@ void QBHttpRequest::threadExcute(Transfer& transfer) {
     const std::lock_guard lock{requestMutex};
     if (transfer.saveFile) succeeded = succeeded && isCurrent(transfer) && transfer.saveFile->publish();
     transfer.saveFile.reset();
-    if (isCurrent(transfer)) report(succeeded);
+    if (isCurrent(transfer)) report(succeeded, transfer.worker);
 }
 
-void QBHttpRequest::report(bool succeeded) {
+void QBHttpRequest::report(bool succeeded, WorkerId worker) {
     if (delegate) succeeded ? delegate->requestDidFinished(this) : delegate->requestDidFailed(this);
-    threadId = 0;
+    // A delegate that cancelled let go of the mutex while it waited, and the request may have been sent
+    // again meanwhile: that worker goes on.
+    threadId.compare_exchange_strong(worker, 0);
 }
 
 bool QBHttpRequest::perform(Transfer& transfer) {
@@ -150,10 +159,12 @@ bool QBHttpRequest::perform(Transfer& transfer) {
     if (!transfer.postData.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer.postData.c_str());
     if (curl_easy_perform(curl) != CURLE_OK) return false;
 
-    // An error page in memory is a body like any other, but it must not take the place of a file.
+    // An error page in memory is a body like any other, but only a success that brings a body may take the
+    // place of a file: "no content" or "not modified" would leave it empty.
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (transfer.saveFile && status >= kFirstErrorStatus) return false;
+    const bool success = status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+    if (transfer.saveFile && (!success || transfer.received == 0)) return false;
     // libcurl notices a body cut short only when it can count to the length announced.
     const bool counted = transfer.announcedLength && !transfer.lengthIgnored;
     return !counted || transfer.received >= *transfer.announcedLength;

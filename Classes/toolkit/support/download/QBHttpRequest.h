@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/toolkit/support/download/CountingMutex.h"
 #include "Classes/toolkit/support/download/DraftFile.h"
 #include "Classes/toolkit/support/download/QBThread.h"
 
@@ -41,10 +42,13 @@ public:
     static std::string localNetworkFile(std::string_view url);
 
     /// Does nothing while a worker runs. A remote URL also needs a delegate. A transfer into a file
-    /// fails, leaving the file as it was, unless the whole body of a good answer came.
+    /// fails, leaving the file as it was, unless a success (2xx) came with its whole body, and not an
+    /// empty one.
     void sendRequest();
     /// Once this returns, the transfer reports nothing more and leaves the save file as it was. A report
-    /// under way on another thread is waited for; one may cancel from inside its own report.
+    /// under way on another thread is waited for; one may cancel from inside its own report. While it
+    /// waits, the caller holds none of the request's mutex, even from inside a start or an outcome, so
+    /// that the report under way may use the request; other threads may use it meanwhile too.
     void cancelRequest();
 
     /// Adds `name=value` to the post data. It does not make the request a post.
@@ -97,7 +101,8 @@ private:
     void readFromPackage();
     void threadExcute(Transfer& transfer);
     bool perform(Transfer& transfer);
-    void report(bool succeeded);
+    /// Made by `worker`, 0 when none runs: it runs no more once the report is made.
+    void report(bool succeeded, WorkerId worker);
     /// A worker that has been cancelled, or replaced by a newer one, says and writes nothing more.
     bool isCurrent(const Transfer& transfer) const { return threadId == transfer.worker; }
 
@@ -110,11 +115,12 @@ private:
     static inline std::mutex m_mutexSync;  // libcurl's global set-up is not safe on two threads at once
 
     /// Called with `lock` on the request's mutex, just after a change that every later report sees. Lets
-    /// go of it, then waits for the progress reports begun before, except the caller's own.
-    void awaitReportsUnderWay(std::unique_lock<std::recursive_mutex>& lock);
+    /// go of it, and of every outer hold of the caller's, which it takes back after, then waits for the
+    /// progress reports begun before, except the caller's own.
+    void awaitReportsUnderWay(std::unique_lock<CountingMutex>& lock);
 
     // Recursive, so that a delegate may cancel from inside a report.
-    mutable std::recursive_mutex requestMutex;
+    mutable CountingMutex requestMutex;
     /// The progress reports being made, by number. They are begun under requestMutex and ended under
     /// reportMutex alone, so that a report may take the request's mutex while someone waits for it.
     std::mutex reportMutex;
