@@ -99,18 +99,32 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
 }
 
 TEST(Launch, ProgressThatCannotBeSavedIsToldToTheHostOnceARun) {
-    const host::TemporaryFolder folder;
-    const std::filesystem::path noFolder = folder / "a file where the folder should be";
-    putFile(noFolder, "");
-    Player child{{.dataDir = noFolder}};
-    child.library().pictureDidSave(true);
-    child.tick();
-    const std::string told = fmt::format("cannotSaveProgress({})", noFolder.string());
-    EXPECT_THAT(child.events().host, Contains(told).Times(1));
-    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 1) << "it still counts while the game runs";
+    // No folder for it at all, or a store there that the child may not read and a save must not replace.
+    for (const bool storeUnreadable : {false, true}) {
+        const host::TemporaryFolder folder;
+        std::filesystem::path data = folder / "a file where the folder should be";
+        putFile(data, "");
+        const std::string store = "<settings><bool key=\"LEVEL_2_PASSED\">true</bool></settings>";
+        std::optional<UnreadableFile> anotherUsers;
+        if (storeUnreadable) {
+            data = folder.path();
+            putFile(data / "settings.xml", store);
+            anotherUsers.emplace(data / "settings.xml");
+        }
+        Player child{{.dataDir = data}};
+        child.library().pictureDidSave(true);
+        child.tick();
+        const std::string told = fmt::format("cannotSaveProgress({})", data.string());
+        EXPECT_THAT(child.events().host, Contains(told).Times(1));
+        EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 1) << "it still counts while the game runs";
 
-    child.restart();
-    EXPECT_THAT(child.events().host, Contains(told).Times(2));
+        child.restart();
+        EXPECT_THAT(child.events().host, Contains(told).Times(2));
+        anotherUsers.reset();
+        if (storeUnreadable) {
+            EXPECT_EQ(contentOf(data / "settings.xml"), store);
+        }
+    }
 }
 
 TEST(Background, StopsTimeAndMusicAndLeavesSwitchedOffMusicOff) {
