@@ -81,7 +81,7 @@ std::optional<DraftName> draftNameOf(std::string_view name) {
     return named ? std::optional{draft} : std::nullopt;
 }
 
-/// A pattern of extended regular expressions, which a name matches only whole.
+/// An extended regular expression, which only a whole name can match.
 class WholeName {
 public:
     explicit WholeName(const char* pattern) {

@@ -27,9 +27,9 @@ public:
     std::optional<std::string> read(std::string_view name);
 
     /// Removes what earlier copies of the game left half written: the drafts, in the writable folder itself,
-    /// of the files there whose names match one of the patterns (ECMAScript, whole names), that this process
-    /// did not begin. Only the copy that holds the folder writes there, so only it does this; the files of
-    /// others that merely look like drafts stay.
+    /// of the files there whose names match one of the patterns (extended regular expressions, of the whole
+    /// name), that this process did not begin. Only the copy that holds the folder writes there, so only it
+    /// does this; the files of others that merely look like drafts stay.
     void removeAbandonedDrafts(std::span<const char* const> writtenFiles) const;
 
     /// Logs a file or frame that was asked for in vain, once for each name.
