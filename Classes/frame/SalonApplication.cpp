@@ -14,6 +14,14 @@ constexpr float kMusicVolume = 0.2f;
 constexpr std::array kFirstEffects{"sub_button.wav", "main_button.wav", "xguang.mp3"};
 constexpr const char* kLaunchCountKey = "APP_LAUNCH_COUNT";
 
+/// What the game writes into its folder, and so all that a draft left there can be the draft of.
+constexpr std::array kWrittenFiles{
+    R"(settings\.xml(\.damaged[0-9]*)?)",  // the store, and the damaged ones kept aside
+    R"(-?[0-9]+\.png)",                    // the pictures for the album, by their number
+    R"(screen\.png)",                      // the picture for mail
+    R"([0-9a-f]{32})",                     // downloads, by the digest of their address
+};
+
 void startSound() {
     audio().preloadMusic(kMusic);
     for (const char* effect : kFirstEffects) audio().preloadEffect(effect);
@@ -34,7 +42,7 @@ void SalonApplication::launch() {
     chance::seedWithClock();
     startSound();
 
-    files().removeAbandonedDrafts();
+    files().removeAbandonedDrafts(kWrittenFiles);
     // A child whose progress is not kept must hear of it, from the host, once.
     settings().onFirstFailedFlush([] { cannotSaveProgressJNI(files().writableFolder().c_str()); });
     settings().countUp(kLaunchCountKey);

@@ -1,16 +1,20 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <regex.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
+#include <limits>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FolderLock.h"
 
 namespace engine {
 namespace {
@@ -24,6 +28,18 @@ bool writeAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+/// Fills the bytes from the file, or gives the errno of what stopped it.
+int readAll(int file, std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return EIO;  // it was cut short while it was read
+        done += static_cast<std::size_t>(got);
+    }
+    return 0;
 }
 
 bool writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
@@ -41,26 +57,55 @@ void syncFolderOf(const std::filesystem::path& path) {
     ::close(folder);
 }
 
-/// The process that wrote a draft, from the name that draftPathFor gave it: "<target>.<pid>-<n>.part".
-std::optional<pid_t> writerOf(const std::filesystem::path& file) {
-    const std::string filename = file.filename();
-    std::string_view name = filename;
+/// What draftPathFor puts into a draft's name: "<target>.<writer>-<number>.part".
+struct DraftName {
+    std::string_view target;
+    pid_t writer = 0;
+    unsigned number = 0;
+};
+
+std::optional<DraftName> draftNameOf(std::string_view name) {
     if (!name.ends_with(".part")) return std::nullopt;
     name.remove_suffix(std::string_view{".part"}.size());
-    name.remove_prefix(name.rfind('.') + 1);
-    const auto dash = name.find('-');
-    if (dash == name.npos) return std::nullopt;
-    pid_t writer = 0;
-    unsigned count = 0;
-    const auto [pidEnd, pidError] = std::from_chars(name.data(), name.data() + dash, writer);
-    const auto [end, error] = std::from_chars(name.data() + dash + 1, name.data() + name.size(), count);
-    const bool named = pidError == std::errc{} && pidEnd == name.data() + dash && error == std::errc{} &&
-                       end == name.data() + name.size();
-    return named ? std::optional{writer} : std::nullopt;
+    const auto dot = name.rfind('.');
+    const auto dash = name.rfind('-');
+    if (dot == name.npos || dash == name.npos || dash < dot) return std::nullopt;
+    DraftName draft{.target = name.substr(0, dot)};
+    const char* const writer = name.data() + dot + 1;
+    const char* const number = name.data() + dash + 1;
+    const char* const end = name.data() + name.size();
+    const auto [writerEnd, writerError] = std::from_chars(writer, number - 1, draft.writer);
+    const auto [numberEnd, numberError] = std::from_chars(number, end, draft.number);
+    const bool named = writerError == std::errc{} && writerEnd == number - 1 && numberError == std::errc{} &&
+                       numberEnd == end && !draft.target.empty();
+    return named ? std::optional{draft} : std::nullopt;
 }
 
-bool isRunning(pid_t process) {
-    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
+/// An extended regular expression, which only a whole name can match.
+class WholeName {
+public:
+    explicit WholeName(const char* pattern) {
+        compiled_ =
+            ::regcomp(&expression_, fmt::format("^({})$", pattern).c_str(), REG_EXTENDED | REG_NOSUB) == 0;
+    }
+    ~WholeName() {
+        if (compiled_) ::regfree(&expression_);
+    }
+    WholeName(const WholeName&) = delete;
+    WholeName& operator=(const WholeName&) = delete;
+
+    bool matches(std::string_view name) const {
+        return compiled_ && ::regexec(&expression_, std::string{name}.c_str(), 0, nullptr, 0) == 0;
+    }
+
+private:
+    regex_t expression_{};
+    bool compiled_;
+};
+
+/// A draft that this process began: it may still be on its way, on another thread.
+bool isOwn(const DraftName& draft) {
+    return draft.writer == ::getpid() && draft.number <= draftCount;
 }
 
 }  // namespace
@@ -94,28 +139,51 @@ void Files::reportMissing(std::string_view name) {
     if (witness().missing) witness().missing(name);
 }
 
-void Files::removeAbandonedDrafts() const {
+void Files::removeAbandonedDrafts(std::span<const char* const> writtenFiles) const {
+    // Another copy of the game that holds the folder may be writing there now. It tidies up at its own
+    // launch.
+    const FolderLock folder{writable_};
+    if (!folder.heldByThisProcess()) return;
+    const std::vector<WholeName> written(writtenFiles.begin(), writtenFiles.end());
+    const auto writtenHere = [&](std::string_view target) {
+        return std::ranges::any_of(written, [&](const WholeName& files) { return files.matches(target); });
+    };
     std::error_code error;
-    for (auto file =
-             std::filesystem::recursive_directory_iterator{
-                 writable_, std::filesystem::directory_options::skip_permission_denied, error};
-         !error && file != std::filesystem::recursive_directory_iterator{}; file.increment(error)) {
-        const auto writer = writerOf(file->path());
-        if (!writer || isRunning(*writer) || !file->is_regular_file(error)) continue;
+    for (auto file = std::filesystem::directory_iterator{writable_, error};
+         !error && file != std::filesystem::directory_iterator{}; file.increment(error)) {
+        const std::string name = file->path().filename();
+        const auto draft = draftNameOf(name);
         std::error_code ignored;
+        if (!draft || isOwn(*draft) || !writtenHere(draft->target) || !file->is_regular_file(ignored))
+            continue;
         if (std::filesystem::remove(file->path(), ignored))
             logLine("Removed a draft that was never finished: {}", file->path().string());
     }
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    std::ifstream file{path, std::ios::binary};
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return bytes;
+    FileContent file = readFileUpTo(path, std::numeric_limits<std::size_t>::max());
+    if (file.error) return std::nullopt;
+    return std::move(file.bytes);
+}
+
+FileContent readFileUpTo(const std::filesystem::path& path, std::size_t largest) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {.error = errno};
+    struct stat status {};
+    FileContent content;
+    if (::fstat(file, &status) != 0) {
+        content.error = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        content.error = EISDIR;
+    } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        content.error = EFBIG;
+    } else {
+        content.bytes.resize(static_cast<std::size_t>(status.st_size));
+        content.error = readAll(file, content.bytes);
+    }
+    ::close(file);
+    return content;
 }
 
 std::string draftPathFor(const std::filesystem::path& target) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,11 @@ public:
     /// A package file, whole. A missing one is reported.
     std::optional<std::string> read(std::string_view name);
 
-    /// Removes what writers that have ended left half written in the writable folder: a draft of one that
-    /// is still running stays.
-    void removeAbandonedDrafts() const;
+    /// Removes what earlier copies of the game left half written: the drafts, in the writable folder itself,
+    /// of the files there whose names match one of the patterns (extended regular expressions, of the whole
+    /// name), that this process did not begin. Only the copy that holds the folder writes there, so only it
+    /// does this; the files of others that merely look like drafts stay.
+    void removeAbandonedDrafts(std::span<const char* const> writtenFiles) const;
 
     /// Logs a file or frame that was asked for in vain, once for each name.
     void reportMissing(std::string_view name);
@@ -43,6 +46,14 @@ inline Files& files() {
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// A file read whole, or the errno that says why it was not: EFBIG when it holds more than `largest` bytes,
+/// which are then never read.
+struct FileContent {
+    std::string bytes;
+    int error = 0;
+};
+FileContent readFileUpTo(const std::filesystem::path& path, std::size_t largest);
 
 /// Replaces a file atomically and durably: whatever happens, it holds the old bytes or the new.
 /// A failure is logged.

@@ -1,9 +1,11 @@
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -15,6 +17,10 @@
 namespace engine {
 namespace {
 
+/// The game keeps a few dozen flags and counters, a few KB. A file many times larger than any it writes is
+/// damage, and reading it whole could take all the memory there is.
+constexpr std::size_t kLargestStore = std::size_t{4} << 20;
+
 std::optional<Settings::Value> parseValue(std::string_view type, std::string_view text) {
     if (type == "bool" && (text == "true" || text == "false")) return text == "true";
     int number = 0;
@@ -23,11 +29,17 @@ std::optional<Settings::Value> parseValue(std::string_view type, std::string_vie
     return std::nullopt;
 }
 
+/// The value's text when it is one plain text, as the game writes it; nothing when it is in pieces.
+pugi::xml_node plainTextOf(pugi::xml_node entry) {
+    const pugi::xml_node value = entry.first_child();
+    return value.type() == pugi::node_pcdata && !value.next_sibling() ? value : pugi::xml_node{};
+}
+
 // The parser only moves on to the next entry once one is closed, so of the entries before a fault only the
 // last can be cut short. It is whole when its end tag follows its value.
 bool endsWhole(pugi::xml_node entry, std::string_view text) {
-    const pugi::xml_node value = entry.first_child();
-    if (value.type() != pugi::node_pcdata || value.next_sibling()) return false;
+    const pugi::xml_node value = plainTextOf(entry);
+    if (!value) return false;
     const auto end = static_cast<std::size_t>(value.offset_debug()) + std::strlen(value.value());
     return text.substr(std::min(end, text.size())).starts_with(fmt::format("</{}>", entry.name()));
 }
@@ -42,9 +54,17 @@ T valueOr(const std::optional<Settings::Value>& value, T absent) {
 Settings::Settings() : path_(files().writablePath(kFileName)) {
     std::error_code error;
     if (!std::filesystem::exists(path_, error)) return;
-    const auto text = readFile(path_);
-    const Reading reading = text ? parse(*text) : Reading::damaged;
-    if (reading == Reading::partly) partlyReadText_ = text;
+    const FileContent file = readFileUpTo(path_, kLargestStore);
+    // A file that this user may not read is no damage: it may be whole, so it is neither moved nor replaced.
+    if (file.error == EACCES || file.error == EPERM) {
+        unreadableInPlace_ = true;
+        logLine("The settings in {} cannot be read ({}), so nothing is saved over them", path_,
+                std::strerror(file.error));
+        return;
+    }
+    if (file.error == EFBIG) logLine("The settings in {} are larger than any the game writes", path_);
+    const Reading reading = file.error ? Reading::damaged : parse(file.bytes);
+    if (reading == Reading::partly) partlyReadText_ = file.bytes;
     if (reading != Reading::damaged) return;
     values_.clear();
     damagedFileInPlace_ = !setAsideDamagedFile();
@@ -56,11 +76,21 @@ Settings::Reading Settings::parse(const std::string& text) {
     const pugi::xml_node root = document.child("settings");
     if (!root) return Reading::damaged;
     Reading reading = parsed ? Reading::whole : Reading::partly;
+    std::set<std::string_view> seen;
     for (const pugi::xml_node entry : root.children()) {
         if (entry.type() != pugi::node_element) continue;
         if (!parsed && entry == root.last_child() && !endsWhole(entry, text)) break;
         const pugi::xml_attribute key = entry.attribute("key");
-        const auto value = parseValue(entry.name(), entry.text().get());
+        // The game writes each key once, so a second entry is damage, such as a flipped bit in another key,
+        // and must not undo what the first one says.
+        if (key && !seen.insert(key.value()).second) {
+            logLine("A setting's second entry cannot be read, and its first counts: <{} key=\"{}\">{}",
+                    entry.name(), key.value(), entry.text().get());
+            reading = Reading::partly;
+            continue;
+        }
+        const pugi::xml_node plainText = plainTextOf(entry);
+        const auto value = plainText ? parseValue(entry.name(), plainText.value()) : std::nullopt;
         if (key && value) {
             values_[key.value()] = *value;
             continue;
@@ -142,6 +172,10 @@ bool Settings::flush() {
 }
 
 bool Settings::write() {
+    if (unreadableInPlace_) {
+        logLine("Cannot save the settings: {} cannot be read, and is not written over", path_);
+        return false;
+    }
     if (damagedFileInPlace_ && !setAsideDamagedFile()) return false;
     damagedFileInPlace_ = false;
     if (partlyReadText_ && !keepPartlyReadFileAside()) return false;

@@ -17,9 +17,10 @@ public:
     using Value = std::variant<bool, int>;
     static constexpr std::string_view kFileName = "settings.xml";
 
-    /// Reads the file in the writable folder. One that is no settings at all is set aside, never
-    /// overwritten. An entry that cannot be read is left out, and so is all that follows a fault in
-    /// the file; then the file is kept aside before the first flush rewrites it.
+    /// Reads the file in the writable folder. One that is no settings at all, or far too large to be any,
+    /// is set aside, never overwritten. An entry that cannot be read is left out, and so is a key's second
+    /// entry and all that follows a fault in the file; then the file is kept aside before the first flush
+    /// rewrites it. A file that may not be read stays as it is: no flush writes over it.
     Settings();
 
     /// A value of the wrong type reads as absent.
@@ -49,6 +50,7 @@ private:
 
     std::string path_;
     bool damagedFileInPlace_ = false;
+    bool unreadableInPlace_ = false;
     /// What a file with unreadable entries held, until a copy of it is kept aside.
     std::optional<std::string> partlyReadText_;
     std::map<std::string, Value, std::less<>> values_;

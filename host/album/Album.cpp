@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -24,25 +26,71 @@ bool taken(const fs::path& name) {
     return false;
 }
 
+constexpr std::string_view kDraftStart = ".picture.";
+constexpr std::string_view kDraftEnd = ".part";
+
+bool isDraftName(const std::string& name) {
+    return name.starts_with(kDraftStart) && name.ends_with(kDraftEnd);
+}
+
+bool sameFile(int file, const fs::path& path) {
+    struct stat opened {
+    }, named{};
+    return ::fstat(file, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+/// Zero, or the errno of the failure: EWOULDBLOCK when another holds the lock.
+int lockWithoutWaiting(int file) {
+    int locked;
+    do {
+        locked = ::flock(file, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    return locked == 0 ? 0 : errno;
+}
+
+/// Removes the named drafts that nobody writes: their writer holds a lock on each for as long as it lives,
+/// and a kill lets go of it, whatever the process's id says afterwards. Where the file system has no locks, a
+/// draft stays, for it might be another copy's.
+void removeAbandonedDrafts(const fs::path& album) {
+    std::error_code error;
+    for (auto entry = fs::directory_iterator{album, error}; !error && entry != fs::directory_iterator{};
+         entry.increment(error)) {
+        if (!isDraftName(entry->path().filename())) continue;
+        const int draft = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (draft < 0) continue;
+        if (lockWithoutWaiting(draft) == 0 && sameFile(draft, entry->path())) ::unlink(entry->path().c_str());
+        ::close(draft);
+    }
+}
+
 /// Closes the file, and removes the draft's name if it has one.
 class Draft {
 public:
-    /// Unnamed where the file system allows it, so that a kill takes it away with the process. Elsewhere it
-    /// is a hidden file beside the pictures.
-    explicit Draft(const fs::path& album)
-        : file_(::open(album.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)) {
+    /// Unnamed where the file system allows it. Elsewhere it is a hidden file beside the pictures, locked for
+    /// as long as it is written, so that the next copy can tell it from another copy's.
+    Draft(const fs::path& album, Drafts drafts)
+        : file_(drafts == Drafts::named ? -1
+                                        : ::open(album.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)) {
         if (file_ >= 0) {
             source_ = fmt::format("/proc/self/fd/{}", file_);
             return;
         }
-        name_ = album / fmt::format(".picture.{}.part", ::getpid());
+        // Another copy that tidies up between the making and the locking takes the name away: then again.
+        for (bool named = false; !named;) {
+            name_ = album / fmt::format("{}{}-{}{}", kDraftStart, ::getpid(), ++count, kDraftEnd);
+            file_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (file_ < 0 && errno == EEXIST) continue;
+            if (file_ < 0) fail("cannot create", name_);
+            const int locked = lockWithoutWaiting(file_);
+            named = locked == 0 ? sameFile(file_, name_) : locked != EWOULDBLOCK;
+            if (!named) ::close(file_);
+        }
         source_ = name_;
-        file_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (file_ < 0) fail("cannot create", name_);
     }
     ~Draft() {
-        ::close(file_);
         if (!name_.empty()) ::unlink(name_.c_str());
+        ::close(file_);
     }
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
@@ -80,6 +128,7 @@ public:
     }
 
 private:
+    static inline std::atomic<unsigned> count = 0;
     int file_;
     fs::path name_;
     fs::path source_;
@@ -87,9 +136,10 @@ private:
 
 }  // namespace
 
-fs::path copyIntoAlbum(const fs::path& picture, const fs::path& album) {
+fs::path copyIntoAlbum(const fs::path& picture, const fs::path& album, Drafts drafts) {
     fs::create_directories(album);
-    Draft draft{album};
+    removeAbandonedDrafts(album);
+    Draft draft{album, drafts};
     draft.copy(picture);
     fs::path name = album / picture.filename();
     for (int number = 2; !draft.placeAs(name); ++number) {

@@ -1,5 +1,5 @@
 // salon: the game in a desktop window.
-#include "host/desktop/DataFolderLock.h"
+#include "engine/storage/FolderLock.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/MessageBox.h"
 #include "host/desktop/UserEnvironment.h"
@@ -70,7 +70,7 @@ int play(std::span<char*> arguments) {
     // Without a folder for her progress a child can still play; the game logs each save that fails.
     std::error_code ignored;
     fs::create_directories(game.writableDir, ignored);
-    const host::DataFolderLock folder{game.writableDir};
+    const engine::FolderLock folder{game.writableDir};
     if (folder.takenByAnother()) return sayAlreadyOpen(game.packageDir);
 
     const host::Services::Settings services{

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "tests/engine/EngineBench.h"
+#include "tests/support/System.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -48,7 +49,10 @@ TEST_F(Storage, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
 TEST_F(Storage, AnUnreadableEntryIsLeftOutAndTheFileKeptAsideBeforeItIsRewritten) {
     const std::string unreadable[] = {
         "<int key='LevelIndexCarIn'>x1</int>", "<int key='big'>99999999999</int>",
-        "<bool key='LEVEL_2_PASSED'>yes</bool>", "<float key='speed'>1.5</float>", "<int>3</int>"};
+        "<bool key='LEVEL_2_PASSED'>yes</bool>", "<float key='speed'>1.5</float>", "<int>3</int>",
+        // A value in pieces, or a key's second entry, as a flipped bit in a tag or another key can make them.
+        "<int key='big'>34<!---->5</int>", "<int key='big'>34<x/>5</int>",
+        "<bool key='LEVEL_1_PASSED'>false</bool>"};
     for (const std::string& entry : unreadable) {
         const std::string text = "<settings><bool key='LEVEL_1_PASSED'>true</bool>" + entry +
                                  "<int key='APP_LAUNCH_COUNT'>4</int></settings>";
@@ -73,6 +77,38 @@ TEST_F(Storage, AnUnreadableEntryIsLeftOutAndTheFileKeptAsideBeforeItIsRewritten
         EXPECT_EQ(nextLaunch.getInt("APP_LAUNCH_COUNT"), 5);
         std::filesystem::remove(path + ".damaged");
     }
+}
+
+TEST_F(Storage, AFileFarLargerThanAnyStoreIsSetAsideUnreadAndTheGameStarts) {
+    writeFile(path, "<settings><bool key='LEVEL_1_PASSED'>true</bool>");
+    constexpr std::uintmax_t kFiftyGigabytes = std::uintmax_t{50} << 30;
+    std::filesystem::resize_file(path, kFiftyGigabytes);  // sparse: it takes no room on the disk
+    Settings launch;
+    EXPECT_FALSE(launch.find("LEVEL_1_PASSED"));
+    EXPECT_THAT(log, Contains(HasSubstr("larger than any")));
+    EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), kFiftyGigabytes);
+    launch.setInt("APP_LAUNCH_COUNT", 1);
+    ASSERT_TRUE(launch.flush());
+    EXPECT_EQ(Settings{}.getInt("APP_LAUNCH_COUNT"), 1);
+}
+
+TEST_F(Storage, AFileThatMayNotBeReadIsNeverWrittenOverAndTheFailureIsToldOnce) {
+    const std::string text = "<settings><bool key='LEVEL_2_PASSED'>true</bool></settings>";
+    writeFile(path, text);
+    {
+        const UnreadableFile anotherUsers{path};
+        Settings launch;
+        int told = 0;
+        launch.onFirstFailedFlush([&] { ++told; });
+        launch.countUp("APP_LAUNCH_COUNT");
+        EXPECT_FALSE(launch.flush());
+        EXPECT_FALSE(launch.flush());
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(launch.getInt("APP_LAUNCH_COUNT"), 1) << "the game plays on";
+        EXPECT_THAT(log, Contains(HasSubstr("cannot be read")));
+    }
+    EXPECT_EQ(readFile(path), text);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
 /// A real store, and where each of its entries ends in the file.

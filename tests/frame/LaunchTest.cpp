@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "Classes/frame/GameSharedService.h"
+#include "engine/storage/FolderLock.h"
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
 
@@ -38,38 +39,92 @@ TEST(Launch, CountersStopAtTheirLargestValue) {
     EXPECT_EQ(child.storedInt("CAKE_PICTURE"), kTop);
 }
 
-TEST(Launch, RemovesWhatWritersThatHaveEndedLeftHalfWritten) {
+TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
     const host::TemporaryFolder data;
     const pid_t ended = fork();
     if (ended == 0) _exit(0);
     waitpid(ended, nullptr, 0);
-    const std::filesystem::path abandoned[] = {data / fmt::format("settings.xml.{}-3.part", ended),
-                                               data / fmt::format("0.png.{}-12.part", ended),
-                                               data / fmt::format("cache/3f2a.{}-1.part", ended)};
-    const std::filesystem::path kept[] = {data / fmt::format("settings.xml.{}-1.part", getppid()),
-                                          data / fmt::format("screen.png.{}-2.part", getpid()),
-                                          data / fmt::format("0.png.{}-x.part", ended), data / "notes.part"};
-    for (const auto& file : abandoned) putFile(file, "half");
-    for (const auto& file : kept) putFile(file, "half");
+    // Whatever the id in a draft's name says, a process that has ended, one that runs (its id given again),
+    // 0 or 1, or this one before it began any: only one copy of the game writes in a folder at a time.
+    const std::string writers[] = {fmt::format("{}-3", ended), fmt::format("{}-3", getppid()), "0-3", "1-3",
+                                   fmt::format("{}-4000000000", getpid())};
+    std::vector<std::filesystem::path> abandoned;
+    for (const std::string& writer : writers) {
+        for (const char* target : {"settings.xml", "settings.xml.damaged2", "0.png", "screen.png",
+                                   "0123456789abcdef0123456789abcdef"})
+            abandoned.push_back(data / fmt::format("{}.{}.part", target, writer));
+    }
+    const std::filesystem::path kept[] = {draftPathFor(data / "settings.xml"),  // this copy's own, on its way
+                                          data / "movie.mkv.4000001-7.part",
+                                          data / "notes/report.pdf.4000001-2.part",
+                                          data / "4000001-1.part",
+                                          data / fmt::format("notes/settings.xml.{}-3.part", ended),
+                                          data / fmt::format("cache/3f2a.{}-1.part", ended),
+                                          data / fmt::format("3f2a.{}-1.part", ended),
+                                          data / fmt::format("0.png.{}-x.part", ended),
+                                          data / "notes.part"};
+    const auto leaveDrafts = [&] {
+        for (const auto& file : abandoned) putFile(file, "half");
+        for (const auto& file : kept) putFile(file, "half");
+    };
 
-    const Player child{{.dataDir = data.path()}};
-    for (const auto& file : abandoned) EXPECT_FALSE(exists(file)) << file;
-    for (const auto& file : kept) EXPECT_TRUE(exists(file)) << file;
+    // Another copy of the game holds the folder, and may be writing its drafts now.
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const engine::FolderLock lock{data.path()};
+        if (write(held[1], "y", 1) != 1) _exit(1);
+        pause();
+    }
+    char took = 0;
+    ASSERT_EQ(read(held[0], &took, 1), 1);
+    leaveDrafts();
+    { const Player child{{.dataDir = data.path()}}; }
+    for (const auto& file : abandoned) EXPECT_TRUE(exists(file)) << file;
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(held[0]);
+    close(held[1]);
+
+    // This copy holds it: taken by the desktop program before the launch, or at the launch when nobody has.
+    for (const bool takenBefore : {true, false}) {
+        std::optional<engine::FolderLock> desktop;
+        if (takenBefore) desktop.emplace(data.path());
+        leaveDrafts();
+        const Player child{{.dataDir = data.path()}};
+        for (const auto& file : abandoned) EXPECT_FALSE(exists(file)) << file;
+        for (const auto& file : kept) EXPECT_TRUE(exists(file)) << file;
+    }
 }
 
 TEST(Launch, ProgressThatCannotBeSavedIsToldToTheHostOnceARun) {
-    const host::TemporaryFolder folder;
-    const std::filesystem::path noFolder = folder / "a file where the folder should be";
-    putFile(noFolder, "");
-    Player child{{.dataDir = noFolder}};
-    child.library().pictureDidSave(true);
-    child.tick();
-    const std::string told = fmt::format("cannotSaveProgress({})", noFolder.string());
-    EXPECT_THAT(child.events().host, Contains(told).Times(1));
-    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 1) << "it still counts while the game runs";
+    // No folder for it at all, or a store there that the child may not read and a save must not replace.
+    for (const bool storeUnreadable : {false, true}) {
+        const host::TemporaryFolder folder;
+        std::filesystem::path data = folder / "a file where the folder should be";
+        putFile(data, "");
+        const std::string store = "<settings><bool key=\"LEVEL_2_PASSED\">true</bool></settings>";
+        std::optional<UnreadableFile> anotherUsers;
+        if (storeUnreadable) {
+            data = folder.path();
+            putFile(data / "settings.xml", store);
+            anotherUsers.emplace(data / "settings.xml");
+        }
+        Player child{{.dataDir = data}};
+        child.library().pictureDidSave(true);
+        child.tick();
+        const std::string told = fmt::format("cannotSaveProgress({})", data.string());
+        EXPECT_THAT(child.events().host, Contains(told).Times(1));
+        EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 1) << "it still counts while the game runs";
 
-    child.restart();
-    EXPECT_THAT(child.events().host, Contains(told).Times(2));
+        child.restart();
+        EXPECT_THAT(child.events().host, Contains(told).Times(2));
+        anotherUsers.reset();
+        if (storeUnreadable) {
+            EXPECT_EQ(contentOf(data / "settings.xml"), store);
+        }
+    }
 }
 
 TEST(Background, StopsTimeAndMusicAndLeavesSwitchedOffMusicOff) {

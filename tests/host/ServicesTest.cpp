@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -65,32 +66,76 @@ TEST_F(DesktopServices, TheAlbumKeepsEveryPictureAndAnswersTruthfully) {
     EXPECT_FALSE(fs::exists(home / "album/never written.png"));
 }
 
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code notYetMade;
+    for (const auto& file : fs::directory_iterator{folder, notYetMade})
+        names.push_back(file.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
 TEST_F(DesktopServices, APictureCutShortByAKillOrAFullDiskLeavesNothingInTheAlbum) {
     const fs::path picture = home / "0.png";
+    const fs::path album = home / "album";
     putFile(picture, std::string(300'000, 'p'));
-    for (const bool killed : {true, false}) {
-        const pid_t saver = fork();
-        if (saver == 0) {
-            // The file system takes the first part of the copy, then the saver is killed or told that it is
-            // full.
-            const rlimit noCore{0, 0}, room{100'000, 100'000};
-            setrlimit(RLIMIT_CORE, &noCore);
-            std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &room);
-            try {
-                copyIntoAlbum(picture, home / "album");
-            } catch (const fs::filesystem_error&) {
-                _exit(3);
+    // On a file system without unnamed files the copy is written under a hidden name, which outlives a kill.
+    for (const Drafts drafts : {Drafts::unnamedWherePossible, Drafts::named}) {
+        SCOPED_TRACE(drafts == Drafts::named ? "named drafts" : "unnamed drafts");
+        fs::remove_all(album);
+        for (const bool killed : {true, false}) {
+            const pid_t saver = fork();
+            if (saver == 0) {
+                // The file system takes the first part of the copy, then the saver is killed or told that it
+                // is full.
+                const rlimit noCore{0, 0}, room{100'000, 100'000};
+                setrlimit(RLIMIT_CORE, &noCore);
+                std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+                setrlimit(RLIMIT_FSIZE, &room);
+                try {
+                    copyIntoAlbum(picture, album, drafts);
+                } catch (const fs::filesystem_error&) {
+                    _exit(3);
+                }
+                _exit(0);
             }
-            _exit(0);
+            int status = 0;
+            waitpid(saver, &status, 0);
+            EXPECT_TRUE(killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 3);
+            if (drafts == Drafts::unnamedWherePossible || !killed) {
+                EXPECT_TRUE(fs::is_empty(album)) << (killed ? "killed" : "full");
+            }
         }
-        int status = 0;
-        waitpid(saver, &status, 0);
-        EXPECT_TRUE(killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 3);
-        EXPECT_TRUE(fs::is_empty(home / "album")) << (killed ? "killed" : "full");
+        // A whole copy left by a saver that was killed as it put it in place, and one in an older name.
+        putFile(album / ".picture.4000001-1.part", contentOf(picture));
+        putFile(album / ".picture.4000001.part", contentOf(picture));
+        EXPECT_EQ(copyIntoAlbum(picture, album, drafts), album / "0.png");
+        EXPECT_EQ(contentOf(album / "0.png"), contentOf(picture));
+        EXPECT_THAT(namesIn(album), ElementsAre("0.png")) << "the next save leaves nothing of the others";
     }
-    EXPECT_EQ(copyIntoAlbum(picture, home / "album"), home / "album/0.png");
-    EXPECT_EQ(contentOf(home / "album/0.png"), contentOf(picture));
+}
+
+TEST_F(DesktopServices, TheAlbumLeavesTheDraftOfAPictureOnItsWayAlone) {
+    const fs::path picture = home / "0.png";
+    const fs::path album = home / "album";
+    putFile(picture, "whole");
+    const pid_t saver = fork();
+    if (saver == 0) {
+        // Another copy of the game, whose picture is slow to come: it waits on a pipe in its place.
+        const fs::path slowPicture = home / "slow.png";
+        mkfifo(slowPicture.c_str(), 0600);
+        copyIntoAlbum(slowPicture, album, Drafts::named);
+        _exit(0);
+    }
+    // Its draft has its name once the saver waits for the picture's first byte.
+    for (int waited = 0; namesIn(album).empty() && waited < 1000; ++waited) usleep(10'000);
+    ASSERT_EQ(namesIn(album).size(), 1u);
+    const std::string theirs = namesIn(album).front();
+
+    EXPECT_EQ(copyIntoAlbum(picture, album, Drafts::named), album / "0.png");
+    EXPECT_THAT(namesIn(album), ElementsAre(theirs, "0.png"));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
 }
 
 TEST_F(DesktopServices, MailGetsThePathAsOneArgumentAndSaysWhenThereIsNoProgram) {

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <sstream>
 
 namespace {
+
+constexpr uid_t kNobody = 65534;
 
 void setVariable(const std::string& name, const std::optional<std::string>& value) {
     value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
@@ -27,6 +30,25 @@ std::string contentOf(const std::filesystem::path& file) {
 void putFile(const std::filesystem::path& file, const std::string& content) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream{file, std::ios::binary} << content;
+}
+
+UnreadableFile::UnreadableFile(std::filesystem::path file)
+    : file_(std::move(file)), asAnotherUser_(geteuid() == 0) {
+    namespace fs = std::filesystem;
+    fs::permissions(file_, fs::perms::none);
+    if (!asAnotherUser_) return;
+    fs::permissions(file_.parent_path(), fs::perms::all);
+    setfsgid(kNobody);
+    setfsuid(kNobody);
+}
+
+UnreadableFile::~UnreadableFile() {
+    if (asAnotherUser_) {
+        setfsuid(0);
+        setfsgid(0);
+    }
+    std::filesystem::permissions(file_,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

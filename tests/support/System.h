@@ -23,6 +23,21 @@ private:
     std::optional<std::string> before_;
 };
 
+/// Makes a file one that this thread may not read until the end of the scope, as another user's file would
+/// be. Root reads every file, so under root the thread then opens files with the rights of a user without
+/// any, for whom the file's folder is opened wide.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::filesystem::path file);
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    ~UnreadableFile();
+
+private:
+    std::filesystem::path file_;
+    bool asAnotherUser_;
+};
+
 struct ProgramResult {
     int status;  // The exit status, or 128 plus the signal that ended it.
     std::string out, err;

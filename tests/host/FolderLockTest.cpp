@@ -1,5 +1,5 @@
 // The desktop program's hold on its data folder, as two processes see it.
-#include "host/desktop/DataFolderLock.h"
+#include "engine/storage/FolderLock.h"
 
 #include "host/headless/TemporaryFolder.h"
 
@@ -17,7 +17,7 @@ TEST(DataFolderLock, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
     ASSERT_EQ(pipe(told), 0);
     const pid_t holder = fork();
     if (holder == 0) {
-        const host::DataFolderLock lock{folder.path()};
+        const engine::FolderLock lock{folder.path()};
         const char took = lock.takenByAnother() ? 'n' : 'y';
         if (write(told[1], &took, 1) != 1) _exit(1);
         pause();
@@ -25,14 +25,14 @@ TEST(DataFolderLock, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
     char took = 0;
     ASSERT_EQ(read(told[0], &took, 1), 1);
     EXPECT_EQ(took, 'y');
-    EXPECT_TRUE(host::DataFolderLock{folder.path()}.takenByAnother());
+    EXPECT_TRUE(engine::FolderLock{folder.path()}.takenByAnother());
 
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
-    const host::DataFolderLock next{folder.path()};
+    const engine::FolderLock next{folder.path()};
     EXPECT_FALSE(next.takenByAnother()) << "a killed copy keeps nobody out";
-    EXPECT_TRUE(host::DataFolderLock{folder.path()}.takenByAnother());
-    EXPECT_FALSE(host::DataFolderLock{folder / "not made"}.takenByAnother());
+    EXPECT_TRUE(engine::FolderLock{folder.path()}.takenByAnother());
+    EXPECT_FALSE(engine::FolderLock{folder / "not made"}.takenByAnother());
     close(told[0]);
     close(told[1]);
 }
