@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 
 namespace fs = std::filesystem;
@@ -22,6 +23,10 @@ constexpr const char* kUsage = R"(usage: salon [--data DIR] [--package DIR] [--l
 The mouse is a finger. Esc is the back key, the left and right arrows tilt, Space shakes.
 F11 turns full screen on and off.
 )";
+
+/// Every word that the program takes as an option. None of them is a folder, so that a missing folder is
+/// named as such rather than made under the name of an option.
+constexpr std::string_view kOptions[] = {"--data", "--package", "--log-host", "--help", "-h"};
 
 /// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
 int sayAlreadyOpen(const fs::path& package) {
@@ -46,6 +51,8 @@ int play(std::span<char*> arguments) {
     host::GameConfiguration game{host::packageBesideProgram(), host::dataHome() / "sparkle-salon",
                                  host::localeLanguage()};
     bool logCalls = false;
+    // A shortcut starts the game again on the folders that it was given.
+    std::vector<std::string> folders;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string_view option = *next++;
         if (option == "--help" || option == "-h") {
@@ -63,7 +70,11 @@ int play(std::span<char*> arguments) {
         if (next == arguments.end() || **next == '\0') {
             return refuse(fmt::format("{} needs a folder", option));
         }
+        if (std::ranges::find(kOptions, std::string_view{*next}) != std::end(kOptions)) {
+            return refuse(fmt::format("{} needs a folder, not \"{}\"", option, *next));
+        }
         *folder = fs::absolute(*next++);
+        folders.insert(folders.end(), {std::string{option}, folder->string()});
     }
     host::requirePackage(game.packageDir);
 
@@ -79,6 +90,7 @@ int play(std::span<char*> arguments) {
         .program = fs::read_symlink("/proc/self/exe"),
         .icon = game.packageDir / "ui_gift.png",
         .logCalls = logCalls,
+        .arguments = folders,
     };
     host::DesktopHost{game, services}.run();
     return 0;

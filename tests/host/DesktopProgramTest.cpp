@@ -48,9 +48,14 @@ TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAske
         {{"--data"}, "--data needs a folder"},
         {{"--data", ""}, "--data needs a folder"},
         {{"--package", "", "--data", "x"}, "--package needs a folder"},
+        {{"--data", "--help"}, "--data needs a folder, not \"--help\""},
+        {{"--package", "-h"}, "--package needs a folder, not \"-h\""},
+        {{"--data", "--log-host"}, "--data needs a folder, not \"--log-host\""},
     };
-    const auto run = [](const std::vector<std::string>& words) {
-        std::vector<std::string> command{SALON_PROGRAM};
+    // With the pictures and sounds found, a folder taken from the words would be made before the display is
+    // looked for.
+    const auto run = [this](const std::vector<std::string>& words) {
+        std::vector<std::string> command{SALON_PROGRAM, "--package", package};
         command.insert(command.end(), words.begin(), words.end());
         return runProgram(command);
     };
@@ -59,6 +64,7 @@ TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAske
         EXPECT_EQ(salon.status, 2) << reason;
         EXPECT_THAT(salon.err, StartsWith("salon: " + reason + "\n\nusage: salon "));
         EXPECT_EQ(salon.out, "");
+        for (const std::string& word : words) EXPECT_FALSE(std::filesystem::exists(word)) << word;
     }
     for (const auto& words :
          std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--data", "x", "-h"}}) {
