@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace host {
 
@@ -18,6 +19,12 @@ public:
     /// True when another process holds the folder. A folder that cannot be locked at all (it could not be
     /// made, say) is no reason to turn a child away: the game then says once that progress cannot be saved.
     bool takenByAnother() const { return takenByAnother_; }
+
+    /// A line for a copy that is kept out, such as where to find this one's window. It lasts while this
+    /// holds the folder: the next copy to take it starts with nothing said.
+    void tellOthers(const std::string& note) const;
+    /// What the copy that holds the folder has told so far.
+    std::string toldByHolder() const;
 
 private:
     int file_ = -1;

@@ -4,6 +4,7 @@
 #include "host/desktop/MessageBox.h"
 #include "host/desktop/UserEnvironment.h"
 #include "host/desktop/Window.h"
+#include "host/desktop/WindowManager.h"
 
 #include <fmt/format.h>
 
@@ -29,12 +30,14 @@ F11 turns full screen on and off.
 constexpr std::string_view kOptions[] = {"--data", "--package", "--log-host", "--help", "-h"};
 
 /// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
-int sayAlreadyOpen(const fs::path& package) {
+/// Once she has answered, the game that is open comes to the front.
+int sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
     constexpr const char* kAlreadyOpen = "Sparkle Salon is already open in another window.";
     fmt::print(stderr, "salon: {}\n", kAlreadyOpen);
     try {
         const host::Window::Video video;
-        host::showMessageBox(nullptr, package / "font.ttf", kAlreadyOpen, {"OK"});
+        host::showMessageBox({.otherCopy = openGame}, package / "font.ttf", kAlreadyOpen, {"OK"});
+        host::bringToFront(openGame);
     } catch (const std::runtime_error&) {
         // Without a display the line above is all that can be said.
     }
@@ -82,7 +85,7 @@ int play(std::span<char*> arguments) {
     std::error_code ignored;
     fs::create_directories(game.writableDir, ignored);
     const host::DataFolderLock folder{game.writableDir};
-    if (folder.takenByAnother()) return sayAlreadyOpen(game.packageDir);
+    if (folder.takenByAnother()) return sayAlreadyOpen(game.packageDir, folder.toldByHolder());
 
     const host::Services::Settings services{
         .album = host::picturesFolder() / host::kGameName,
@@ -92,7 +95,9 @@ int play(std::span<char*> arguments) {
         .logCalls = logCalls,
         .arguments = folders,
     };
-    host::DesktopHost{game, services}.run();
+    host::DesktopHost desktop{game, services};
+    folder.tellOthers(desktop.windowAddress());
+    desktop.run();
     return 0;
 }
 

@@ -37,4 +37,18 @@ TEST(DataFolderLock, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
     close(told[1]);
 }
 
+TEST(DataFolderLock, TellsACopyThatIsKeptOutWhatTheHolderSaidAndTheNextHolderStartsAfresh) {
+    const host::TemporaryFolder folder;
+    {
+        const host::DataFolderLock holder{folder.path()};
+        EXPECT_EQ(host::DataFolderLock{folder.path()}.toldByHolder(), "");
+        holder.tellOthers(":1 4194310");
+        const host::DataFolderLock keptOut{folder.path()};
+        keptOut.tellOthers("not the holder");
+        EXPECT_EQ(keptOut.toldByHolder(), ":1 4194310");
+    }
+    const host::DataFolderLock next{folder.path()};
+    EXPECT_EQ(host::DataFolderLock{folder.path()}.toldByHolder(), "");
+}
+
 }  // namespace
