@@ -19,7 +19,8 @@ void makeBoxOf(SDL_Window* box, SDL_Window* game);
 /// it and every other window until it is answered. The other game goes on meanwhile.
 void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame);
 
-/// A box is answered, never minimised or maximised, so its frame offers only to be moved and closed.
+/// A box is answered, never minimised or maximised, so it asks for a frame that offers only to move and close
+/// it. A window manager may offer more all the same.
 void offerOnlyMoveAndClose(SDL_Window* box);
 
 /// As a task bar would when its button is clicked: the window comes up, in front, with the keys.
