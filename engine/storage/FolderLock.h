@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -24,11 +25,18 @@ public:
     /// True when this process holds the folder, by this lock or by one that it took before.
     bool heldByThisProcess() const;
 
+    /// A line for a copy that is kept out, such as where to find this one's window. It lasts while this
+    /// holds the folder: the next copy to take it starts with nothing said.
+    void tellOthers(const std::string& note) const;
+    /// What the copy that holds the folder has told so far.
+    std::string toldByHolder() const;
+
 private:
     int file_ = -1;
     bool taken_ = false;
     bool takenByAnother_ = false;
-    /// Who holds the folder, as the lock file says: its holder writes its process id there.
+    /// Who holds the folder, as the lock file says: its holder writes its process id on the first line, and
+    /// what it tells others after it.
     pid_t holder_ = 0;
 };
 

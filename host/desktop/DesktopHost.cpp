@@ -12,6 +12,7 @@ DesktopHost::DesktopHost(const GameConfiguration& configuration, Services::Setti
       game_(configuration, [this](const BridgeCall& call) { return services_.receive(call); }) {
     giveLargeBlocksBack();  // now that the driver has made its own start
     game_.init(surface_.x, surface_.y);
+    window_.paintWith([this] { show(); });
 }
 
 void DesktopHost::run() {
@@ -31,8 +32,7 @@ void DesktopHost::run() {
         for (int frame = 1; frame <= frames; ++frame) {
             runFrame(frame == frames);
         }
-        picture_.show(window_.sizeInPixels());
-        window_.present();
+        show();
         services_.carryOut();
     }
 }
@@ -68,6 +68,11 @@ void DesktopHost::runFrame(bool paint) {
     game_.tilt(tilt.x, tilt.y, tilt.z);
     if (back) game_.key(NativeKey::back);
     game_.render(paint);
+}
+
+void DesktopHost::show() {
+    picture_.show(window_.sizeInPixels());
+    window_.present();
 }
 
 void DesktopHost::pause() {

@@ -17,10 +17,14 @@ public:
     /// Plays until the window is closed or the player leaves.
     void run();
 
+    /// Where another copy of the program finds the game's window.
+    std::string windowAddress() const { return window_.address(); }
+
 private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     void runFrame(bool paint);
+    void show();
     void pause();
     void resume();
 

@@ -1,8 +1,6 @@
 #include "host/desktop/MessageBox.h"
 
-#include <SDL_syswm.h>
 #include <SDL_ttf.h>
-#include <X11/Xatom.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <stdexcept>
 
 #include "host/desktop/Services.h"
+#include "host/desktop/WindowManager.h"
 
 namespace host {
 namespace {
@@ -93,6 +92,12 @@ std::optional<std::size_t> buttonAt(SDL_Point point, std::size_t count) {
 }
 
 std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t count) {
+    // Closing the game's window ends the game, as closing it does without a box. SDL says so only when the
+    // game's is the last window.
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+        event.window.windowID != box) {
+        event.type = SDL_QUIT;
+    }
     if (event.type == SDL_QUIT) {
         SDL_PushEvent(&event);  // it is meant for the main loop
         return 0;
@@ -131,25 +136,6 @@ SDL_Point placeOver(SDL_Window* parent) {
             within(wanted.y, screen.y, screen.h, kBoxSize.y)};
 }
 
-/// Tells the window manager that the box is a dialog that belongs to the game and holds it up, so that it
-/// keeps the box above the game. SDL makes the box's window anew when it first gives it a surface, so this
-/// comes after.
-void belongTo(SDL_Window* box, SDL_Window* parent) {
-    SDL_SetWindowModalFor(box, parent);
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(box, &system) || system.subsystem != SDL_SYSWM_X11) return;
-    Display* display = system.info.x11.display;
-    const auto atom = [&](const char* name) { return XInternAtom(display, name, False); };
-    const auto set = [&](const char* property, const char* value, int mode) {
-        const Atom atomValue = atom(value);
-        XChangeProperty(display, system.info.x11.window, atom(property), XA_ATOM, 32, mode,
-                        reinterpret_cast<const unsigned char*>(&atomValue), 1);
-    };
-    set("_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", PropModeReplace);
-    set("_NET_WM_STATE", "_NET_WM_STATE_MODAL", PropModeAppend);
-}
-
 /// Whatever the window manager does with a press on the game, or with the game's own window, the box comes
 /// back on top: a box hidden behind the game would leave it paused with no way on.
 bool uncovers(const SDL_Event& event, Uint32 parent) {
@@ -162,8 +148,9 @@ bool uncovers(const SDL_Event& event, Uint32 parent) {
 
 }  // namespace
 
-std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font, const std::string& message,
-                           const std::vector<std::string>& buttons) {
+std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& font,
+                           const std::string& message, const std::vector<std::string>& buttons) {
+    SDL_Window* parent = owner.game;
     const FontLibrary fonts;
     const auto letters = own(TTF_OpenFont(font.c_str(), kFontSize), TTF_CloseFont);
     TTF_SetFontWrappedAlign(letters.get(), TTF_WRAPPED_ALIGN_CENTER);
@@ -173,7 +160,12 @@ std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font
         own(SDL_CreateWindow(kGameName, place.x, place.y, kBoxSize.x, kBoxSize.y, SDL_WINDOW_HIDDEN),
             SDL_DestroyWindow);
     draw(box.get(), letters.get(), message, buttons);  // gives the box its surface, and its final window
-    if (parent) belongTo(box.get(), parent);
+    if (parent) {
+        makeBoxOf(box.get(), parent);
+    } else {
+        makeBoxOfOtherCopy(box.get(), owner.otherCopy);
+    }
+    offerOnlyMoveAndClose(box.get());
     SDL_ShowWindow(box.get());
     draw(box.get(), letters.get(), message, buttons);
 
@@ -190,7 +182,18 @@ std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font
         }
         if (const auto choice = choiceOf(event, SDL_GetWindowID(box.get()), buttons.size())) return *choice;
         if (parent && uncovers(event, parentId)) SDL_RaiseWindow(box.get());
-        if (event.type == SDL_WINDOWEVENT) draw(box.get(), letters.get(), message, buttons);
+        // The frame may offer to minimise all the same, and a window manager without a task bar would then
+        // give no way back to the box, nor to the game that it belongs to.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&
+            event.window.windowID == SDL_GetWindowID(box.get())) {
+            bringToFront(addressOf(box.get()));
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            draw(box.get(), letters.get(), message, buttons);
+            // Without a compositor nothing keeps what the game's window showed, and a box moved over it
+            // would leave its picture there.
+            if (owner.repaint) owner.repaint();
+        }
     }
 }
 

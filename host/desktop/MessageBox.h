@@ -5,15 +5,28 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace host {
 
+/// The window that a box belongs to and stays above until it is answered.
+struct BoxOwner {
+    /// The game's own window, which the box holds up. The box stands over its middle, and `repaint` shows the
+    /// paused game in it again whenever the window manager or the box has uncovered, moved or resized it.
+    SDL_Window* game = nullptr;
+    std::function<void()> repaint;
+    /// Without a window of its own: the address of the game window of the copy of the program that is already
+    /// open, if it gave one. The box then stands in the middle of the screen.
+    std::string otherCopy;
+};
+
 /// Waits for the user, and gives the index of the button that she chose. Return chooses the last; Esc and
-/// closing the box choose the first. Throws std::runtime_error when it cannot be shown. It may leave another
-/// GL context current. Without a parent the box stands in the middle of the screen.
-std::size_t showMessageBox(SDL_Window* parent, const std::filesystem::path& font, const std::string& message,
-                           const std::vector<std::string>& buttons);
+/// closing the box choose the first. A request to close the game's window closes the box the same way and
+/// ends the program as well. Throws std::runtime_error when it cannot be shown. It may leave another GL
+/// context current.
+std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& font,
+                           const std::string& message, const std::vector<std::string>& buttons);
 
 }  // namespace host

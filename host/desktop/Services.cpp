@@ -123,11 +123,13 @@ void Services::checkOnMailers() {
 void Services::addShortcut() {
     std::error_code ignored;
     fs::create_directories(settings_.shortcut.parent_path(), ignored);
+    std::string command = commandWord(settings_.program);
+    for (const std::string& argument : settings_.arguments) command += ' ' + commandWord(argument);
     std::ofstream entry{settings_.shortcut};
     entry << "[Desktop Entry]\n"
           << "Type=Application\n"
           << "Name=" << kGameName << '\n'
-          << "Exec=" << entryValue(commandWord(settings_.program)) << '\n'
+          << "Exec=" << entryValue(command) << '\n'
           << "Icon=" << entryValue(settings_.icon) << '\n'
           << "Categories=Game;KidsGame;\n";
     entry.close();

@@ -28,6 +28,8 @@ public:
         std::filesystem::path program;
         std::filesystem::path icon;
         bool logCalls = false;
+        /// What the program was started with that a shortcut must keep, such as the folders of this game.
+        std::vector<std::string> arguments;
     };
 
     Services(Settings settings, Dialogs& dialogs, std::function<void(bool saved)> pictureDidSave);

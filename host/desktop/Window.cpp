@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "host/desktop/MessageBox.h"
+#include "host/desktop/WindowManager.h"
 
 namespace host {
 
@@ -24,6 +25,11 @@ SDL_Point sizeThatFits() {
     const int unit = std::min(display.w / kAspect.x, display.h / kAspect.y) * kPercentOfDisplay / 100;
     return {unit * kAspect.x, unit * kAspect.y};
 }
+
+// The smallest window still shows the game whole and lets a mouse hit its smallest buttons, the crosses that
+// close a panel, 44 points wide: there they are 24 pixels across, as large as a pointer's target should be
+// at least. The game's 2:3 stays, as it does at any size.
+constexpr SDL_Point kSmallest{180, 270};
 
 [[noreturn]] void fail(const char* what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -63,7 +69,12 @@ Window::Window(std::filesystem::path font) : font_(std::move(font)) {
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("this display has no OpenGL ES 2");
+    SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
     SDL_GL_SetSwapInterval(1);
+}
+
+std::string Window::address() const {
+    return addressOf(window_.get());
 }
 
 SDL_Point Window::size() const {
@@ -111,7 +122,11 @@ bool Window::confirm(const std::string& question, const std::string& yes, const 
 std::size_t Window::ask(const std::string& message, const std::vector<std::string>& buttons) {
     std::size_t choice = 0;
     try {
-        choice = showMessageBox(window_.get(), font_, message, buttons);
+        const auto repaint = [this] {
+            SDL_GL_MakeCurrent(window_.get(), context_.get());
+            if (paint_) paint_();
+        };
+        choice = showMessageBox({.game = window_.get(), .repaint = repaint}, font_, message, buttons);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "salon: cannot show \"{}\" ({})\n", message, error.what());
     }

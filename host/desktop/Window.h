@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 
 namespace host {
@@ -25,6 +26,11 @@ public:
     /// Full screen on the display that the window is on, or back to the window as it was, maximised or not.
     void toggleFullScreen();
     void present();
+    /// How the game's picture is painted into the window. While a box is up, the window paints it again
+    /// whenever what it showed may have been lost.
+    void paintWith(std::function<void()> paint) { paint_ = std::move(paint); }
+    /// Where another copy of the program finds this window. Empty when the display cannot say.
+    std::string address() const;
 
     void tell(const std::string& message) override;
     bool confirm(const std::string& question, const std::string& yes, const std::string& no) override;
@@ -44,6 +50,7 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     bool wasMaximised_ = false;
+    std::function<void()> paint_;
 };
 
 }  // namespace host

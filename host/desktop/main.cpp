@@ -4,9 +4,11 @@
 #include "host/desktop/MessageBox.h"
 #include "host/desktop/UserEnvironment.h"
 #include "host/desktop/Window.h"
+#include "host/desktop/WindowManager.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 
 namespace fs = std::filesystem;
@@ -23,13 +25,19 @@ The mouse is a finger. Esc is the back key, the left and right arrows tilt, Spac
 F11 turns full screen on and off.
 )";
 
+/// Every word that the program takes as an option. None of them is a folder, so that a missing folder is
+/// named as such rather than made under the name of an option.
+constexpr std::string_view kOptions[] = {"--data", "--package", "--log-host", "--help", "-h"};
+
 /// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
-int sayAlreadyOpen(const fs::path& package) {
+/// Once she has answered, the game that is open comes to the front.
+int sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
     constexpr const char* kAlreadyOpen = "Sparkle Salon is already open in another window.";
     fmt::print(stderr, "salon: {}\n", kAlreadyOpen);
     try {
         const host::Window::Video video;
-        host::showMessageBox(nullptr, package / "font.ttf", kAlreadyOpen, {"OK"});
+        host::showMessageBox({.otherCopy = openGame}, package / "font.ttf", kAlreadyOpen, {"OK"});
+        host::bringToFront(openGame);
     } catch (const std::runtime_error&) {
         // Without a display the line above is all that can be said.
     }
@@ -46,6 +54,8 @@ int play(std::span<char*> arguments) {
     host::GameConfiguration game{host::packageBesideProgram(), host::dataHome() / "sparkle-salon",
                                  host::localeLanguage()};
     bool logCalls = false;
+    // A shortcut starts the game again on the folders that it was given.
+    std::vector<std::string> folders;
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string_view option = *next++;
         if (option == "--help" || option == "-h") {
@@ -63,7 +73,11 @@ int play(std::span<char*> arguments) {
         if (next == arguments.end() || **next == '\0') {
             return refuse(fmt::format("{} needs a folder", option));
         }
+        if (std::ranges::find(kOptions, std::string_view{*next}) != std::end(kOptions)) {
+            return refuse(fmt::format("{} needs a folder, not \"{}\"", option, *next));
+        }
         *folder = fs::absolute(*next++);
+        folders.insert(folders.end(), {std::string{option}, folder->string()});
     }
     host::requirePackage(game.packageDir);
 
@@ -71,7 +85,7 @@ int play(std::span<char*> arguments) {
     std::error_code ignored;
     fs::create_directories(game.writableDir, ignored);
     const engine::FolderLock folder{game.writableDir};
-    if (folder.takenByAnother()) return sayAlreadyOpen(game.packageDir);
+    if (folder.takenByAnother()) return sayAlreadyOpen(game.packageDir, folder.toldByHolder());
 
     const host::Services::Settings services{
         .album = host::picturesFolder() / host::kGameName,
@@ -79,8 +93,11 @@ int play(std::span<char*> arguments) {
         .program = fs::read_symlink("/proc/self/exe"),
         .icon = game.packageDir / "ui_gift.png",
         .logCalls = logCalls,
+        .arguments = folders,
     };
-    host::DesktopHost{game, services}.run();
+    host::DesktopHost desktop{game, services};
+    folder.tellOthers(desktop.windowAddress());
+    desktop.run();
     return 0;
 }
 

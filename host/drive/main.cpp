@@ -1,5 +1,7 @@
 // salon-drive: the game without a window, played by lines on standard input.
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <span>
 
 #include "host/drive/Commands.h"
@@ -11,6 +13,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: salon-drive [--size 640x960] [--data DIR] [--seed N] [--lang en|ja] [--set KEY=VALUE]...\n";
+
+/// Every word that the program takes as an option, none of which is ever a folder.
+constexpr std::string_view kOptions[] = {"--size", "--data", "--seed", "--lang", "--set", "--help", "-h"};
 
 std::pair<std::string, std::string> split(const std::string& text, char mark) {
     const std::size_t at = text.find(mark);
@@ -33,7 +38,8 @@ engine::Settings::Value parseSetting(const std::string& text) {
     return parseNumber<int>(text);
 }
 
-LaunchOptions parseOptions(std::span<char*> arguments) {
+/// Nothing when the usage is asked for.
+std::optional<LaunchOptions> parseOptions(std::span<char*> arguments) {
     LaunchOptions options{.packageDir = packageBesideProgram()};
     // A second build folder, such as a sanitised one, may share the package of the first.
     if (!std::filesystem::exists(options.packageDir)) options.packageDir = builtPackage();
@@ -41,9 +47,11 @@ LaunchOptions parseOptions(std::span<char*> arguments) {
     for (std::size_t at = 0; at < arguments.size(); at += 2) {
         const std::string option = arguments[at];
         const std::string value = at + 1 < arguments.size() ? arguments[at + 1] : "";
+        if (option == "--help" || option == "-h") return {};
         if (option == "--size") {
             options.size = parseSize(value);
-        } else if (option == "--data" && !value.empty()) {
+        } else if (option == "--data" && !value.empty() &&
+                   std::ranges::find(kOptions, value) == std::end(kOptions)) {
             options.dataDir = value;
         } else if (option == "--seed") {
             options.seed = static_cast<std::uint32_t>(parseNumber<std::int64_t>(value));
@@ -63,7 +71,12 @@ LaunchOptions parseOptions(std::span<char*> arguments) {
 
 int main(int count, char** arguments) {
     try {
-        HeadlessGame game{parseOptions({arguments + 1, arguments + count})};
+        const std::optional<LaunchOptions> options = parseOptions({arguments + 1, arguments + count});
+        if (!options) {
+            fmt::print("{}", kUsage);
+            return 0;
+        }
+        HeadlessGame game{*options};
         engine::stage().paint();
         for (std::string line; std::getline(std::cin, line);) {
             std::cout << answerCommand(game, line) << std::endl;

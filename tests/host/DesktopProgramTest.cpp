@@ -48,9 +48,14 @@ TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAske
         {{"--data"}, "--data needs a folder"},
         {{"--data", ""}, "--data needs a folder"},
         {{"--package", "", "--data", "x"}, "--package needs a folder"},
+        {{"--data", "--help"}, "--data needs a folder, not \"--help\""},
+        {{"--package", "-h"}, "--package needs a folder, not \"-h\""},
+        {{"--data", "--log-host"}, "--data needs a folder, not \"--log-host\""},
     };
-    const auto run = [](const std::vector<std::string>& words) {
-        std::vector<std::string> command{SALON_PROGRAM};
+    // With the pictures and sounds found, a folder taken from the words would be made before the display is
+    // looked for.
+    const auto run = [this](const std::vector<std::string>& words) {
+        std::vector<std::string> command{SALON_PROGRAM, "--package", package};
         command.insert(command.end(), words.begin(), words.end());
         return runProgram(command);
     };
@@ -59,6 +64,7 @@ TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAske
         EXPECT_EQ(salon.status, 2) << reason;
         EXPECT_THAT(salon.err, StartsWith("salon: " + reason + "\n\nusage: salon "));
         EXPECT_EQ(salon.out, "");
+        for (const std::string& word : words) EXPECT_FALSE(std::filesystem::exists(word)) << word;
     }
     for (const auto& words :
          std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--data", "x", "-h"}}) {
@@ -134,7 +140,7 @@ TEST_F(DesktopProgram, ABoxOverASmallWindowInACornerIsWholeOnTheScreen) {
 
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.
 struct WayToTheSpot {
-    Sight top, start, dirt, foam;
+    Sight top, middle, start, dirt, foam;
     Point play, soap, soapOnDirt;
 
     WayToTheSpot() {
@@ -146,6 +152,8 @@ struct WayToTheSpot {
         play = child.wait(2s).center("ui_start_1.png");
         // The music button's ring, in the title's top left corner.
         top = look(child.center("ui_music_1.png") - Point{14, 0});
+        // The play button, where a box stands over the title.
+        middle = look(play);
         child.tap(play).waitFor("ui_tsjm_button_3.png").wait(1s);
         // Below the arrow, which is white like much else.
         start = look(child.center("ui_tsjm_button_3.png") - Point{0, 15});
@@ -197,6 +205,82 @@ TEST_F(DesktopProgram, AWindowResizedWhileABoxIsOpenTakesTapsWhereTheGameIsNowDr
     EXPECT_EQ(desktop.quit().status, 0);
 }
 
+TEST_F(DesktopProgram, WhileABoxIsUpTheWindowShowsThePausedGameAtEachSizeAndNothingOfTheBox) {
+    const WayToTheSpot way;
+    VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package}};
+    ASSERT_TRUE(desktop.repeatUntilSeen(way.top, [] {}));
+    ASSERT_TRUE(desktop.sees(way.middle)) << "the play button has come in";
+    const std::string box = desktop.openBox();
+    ASSERT_FALSE(box.empty());
+    // Maximised as far as this desktop goes, made tall by a tiling window manager, and given back its size.
+    for (const glm::ivec2& size : {glm::ivec2{VirtualDesktop::kScreenWidth, 450}, glm::ivec2{300, 600},
+                                   glm::ivec2{VirtualDesktop::kWidth, VirtualDesktop::kHeight}}) {
+        SCOPED_TRACE(fmt::format("{} by {}", size.x, size.y));
+        desktop.resize(size);
+        EXPECT_TRUE(desktop.sees(way.top));
+    }
+    // Dragged off the play button, beside the window.
+    runProgram({"xdotool", "windowmove", box, "380", "390"});
+    EXPECT_TRUE(desktop.sees(way.middle));
+    EXPECT_FALSE(desktop.boxWindow().empty());
+
+    EXPECT_TRUE(keepPlaying(desktop, box));
+    EXPECT_TRUE(desktop.sees(way.top));
+    EXPECT_TRUE(desktop.sees(way.middle));
+    EXPECT_EQ(desktop.quit().status, 0);
+}
+
+TEST_F(DesktopProgram, ClosingTheBoxKeepsPlayingAndClosingTheGameEndsItWhileTheBoxIsUp) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    // As the close buttons of their frames ask.
+    const auto close = [](const std::string& window) {
+        VirtualDesktop::askWindowManager(window, "_NET_CLOSE_WINDOW", {0L, 2L});
+    };
+    const std::string box = desktop.openBox();
+    ASSERT_FALSE(box.empty());
+    close(box);
+    EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
+
+    ASSERT_FALSE(desktop.openBox().empty()) << "the game plays on";
+    close(desktop.gameWindow());
+    const std::optional<ProgramResult> ended = desktop.endsSoon();
+    ASSERT_TRUE(ended.has_value()) << "the game still runs: " << desktop.quit().err;
+    EXPECT_EQ(ended->status, 0) << ended->out << ended->err;
+}
+
+TEST_F(DesktopProgram, ABoxCanNeitherBeMinimisedNorMaximised) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    const std::string box = desktop.openBox();
+    ASSERT_FALSE(box.empty());
+    const std::string game = desktop.gameWindow();
+    const glm::ivec2 size = VirtualDesktop::placeOf(box).size;
+    EXPECT_THAT(VirtualDesktop::properties(box, {"_NET_WM_ALLOWED_ACTIONS"}), Not(HasSubstr("MAXIMIZE")));
+
+    VirtualDesktop::askWindowManager(
+        box, "_NET_WM_STATE", {1L, "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT", 2L});
+    // Whatever the frame offers, the box and the game that it belongs to stay in sight.
+    runProgram({"xdotool", "windowminimize", box, "sleep", "1"});
+    EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow() == box && desktop.gameWindow() == game; }));
+    EXPECT_TRUE(VirtualDesktop::placeOf(box).size == size);
+
+    EXPECT_TRUE(keepPlaying(desktop, box));
+    EXPECT_EQ(desktop.quit().status, 0);
+}
+
+TEST_F(DesktopProgram, TheWindowShrinksNoFurtherThanLetsAMouseHitTheSmallestButtons) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+    runProgram({"xdotool", "windowsize", desktop.gameWindow(), "1", "1", "sleep", "1"});
+    // The crosses that close a panel are 44 points wide, and a pointer's target wants 24 pixels at least.
+    const glm::ivec2 size = VirtualDesktop::placeOf(desktop.gameWindow()).size;
+    const double pixelsToAPoint = std::min(size.x / 320.0, size.y / 480.0);
+    EXPECT_GE(44 * pixelsToAPoint, 24) << size.x << " by " << size.y;
+    EXPECT_EQ(desktop.quit().status, 0);
+}
+
 int loudestSample(const std::string& pcm) {
     std::vector<std::int16_t> samples(pcm.size() / 2);
     std::memcpy(samples.data(), pcm.data(), 2 * samples.size());
@@ -241,6 +325,65 @@ TEST_F(DesktopProgram, ASecondCopyOnTheSameDataFolderSaysTheGameIsOpenAndLeavesT
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(linesOf(refused.out + refused.err), ElementsAre(HasSubstr("already open")));
     EXPECT_EQ(contentOf(store), progress);
+    const ProgramResult ended = desktop.quit();
+    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
+std::string activeWindow() {
+    const std::string said = runProgram({"xprop", "-root", "_NET_ACTIVE_WINDOW"}).out;
+    const auto at = said.find("0x");
+    return at == std::string::npos ? "" : std::to_string(std::stoul(said.substr(at), nullptr, 16));
+}
+
+TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGameComesToTheFront) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    // Once it has started, the open game leaves word of its window for a second copy.
+    ASSERT_TRUE(desktop.waitUntil([&] {
+        return contentOf(folder / "sparkle-salon/settings.xml").find("APP_LAUNCH_COUNT") != std::string::npos;
+    }));
+    // The lock names its holder on the first line, and where its window is after it.
+    EXPECT_TRUE(desktop.soon([&] {
+        const std::string lock = contentOf(folder / "sparkle-salon/open.lock");
+        const auto line = lock.find('\n');
+        return line != std::string::npos && line + 1 < lock.size();
+    }));
+    const std::string game = desktop.gameWindow();
+    // Another click on the launcher, until its box shows.
+    const auto secondCopy = [&](std::string& box) {
+        auto second = std::async(std::launch::async, [&] {
+            return runProgram({SALON_PROGRAM, "--package", package});
+        });
+        while (second.wait_for(200ms) == std::future_status::timeout && (box = desktop.boxWindow()).empty()) {
+        }
+        return second;
+    };
+    const auto answer = [](const std::string& box) {
+        runProgram({"xdotool", "mousemove", "--window", box, "210", "150", "click", "1"});
+    };
+    const auto isAbove = [](const std::string& upper, const std::string& lower) {
+        const std::vector<std::string> order = VirtualDesktop::stacking();
+        const auto upperAt = std::ranges::find(order, upper), lowerAt = std::ranges::find(order, lower);
+        return upperAt != order.end() && lowerAt != order.end() && upperAt > lowerAt;
+    };
+
+    std::string box;
+    auto second = secondCopy(box);
+    ASSERT_FALSE(box.empty());
+    // A click on the open game beside the box, given a moment to take effect.
+    runProgram({"xdotool", "mousemove", "--window", game, "180", "100", "click", "1", "sleep", "1"});
+    EXPECT_TRUE(isAbove(box, game));
+    answer(box);
+    EXPECT_EQ(second.get().status, 1);
+
+    // Put away before the launcher is clicked again.
+    runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
+    ASSERT_TRUE(desktop.gameWindow().empty());
+    second = secondCopy(box);
+    ASSERT_FALSE(box.empty());
+    answer(box);
+    EXPECT_EQ(second.get().status, 1);
+    EXPECT_TRUE(desktop.soon([&] { return desktop.gameWindow() == game && activeWindow() == game; }));
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
 }

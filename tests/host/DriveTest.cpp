@@ -51,11 +51,27 @@ TEST(Drive, AnswersEachBadLineWithAnErrorAndGoesOn) {
 }
 
 TEST(Drive, RefusesBadOptions) {
-    for (auto [option, value] :
-         {std::pair{"--size", "0x5"}, {"--lang", "xx"}, {"--set", "A=b"}, {"--fast", "1"}}) {
+    for (auto [option, value] : {std::pair{"--size", "0x5"},
+                                 {"--lang", "xx"},
+                                 {"--set", "A=b"},
+                                 {"--fast", "1"},
+                                 {"--data", "--help"}}) {
         const ProgramResult result = runProgram({DRIVE_PROGRAM, option, value});
         EXPECT_EQ(result.status, 2) << option;
         EXPECT_THAT(result.err, HasSubstr("usage:"));
+        EXPECT_FALSE(std::filesystem::exists(value)) << value;
+    }
+}
+
+TEST(Drive, GivesItsUsageWhenAsked) {
+    for (const auto& options :
+         std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--size", "320x480", "--help"}}) {
+        std::vector<std::string> command{DRIVE_PROGRAM};
+        command.insert(command.end(), options.begin(), options.end());
+        const ProgramResult result = runProgram(command, "tick 1\n");
+        EXPECT_EQ(result.status, 0) << options.back();
+        EXPECT_THAT(result.out, StartsWith("usage: salon-drive "));
+        EXPECT_EQ(result.err, "");
     }
 }
 

@@ -37,4 +37,19 @@ TEST(DataFolderLock, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
     close(told[1]);
 }
 
+TEST(DataFolderLock, TellsACopyThatIsKeptOutWhatTheHolderSaidAndTheNextHolderStartsAfresh) {
+    const host::TemporaryFolder folder;
+    {
+        const engine::FolderLock holder{folder.path()};
+        EXPECT_EQ(engine::FolderLock{folder.path()}.toldByHolder(), "");
+        holder.tellOthers(":1 4194310");
+        const engine::FolderLock keptOut{folder.path()};
+        keptOut.tellOthers("not the holder");
+        EXPECT_EQ(keptOut.toldByHolder(), ":1 4194310");
+        EXPECT_TRUE(keptOut.heldByThisProcess()) << "what the holder tells leaves its name as it was";
+    }
+    const engine::FolderLock next{folder.path()};
+    EXPECT_EQ(engine::FolderLock{folder.path()}.toldByHolder(), "");
+}
+
 }  // namespace

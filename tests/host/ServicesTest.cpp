@@ -172,6 +172,23 @@ TEST_F(DesktopServices, TheShortcutQuotesAnAwkwardPath) {
                 Contains(R"(Exec="/my games/100%% \\"\\$fun\\"/salon")"));
 }
 
+TEST_F(DesktopServices, TheShortcutStartsTheGameOnTheFoldersThatItWasGiven) {
+    Services onFolders{{home / "album",
+                        home / "menu/salon.desktop",
+                        "/games/salon",
+                        "/icon.png",
+                        false,
+                        {"--data", "/home/ana/her \"salon\" 100%", "--package", "/opt/salon"}},
+                       *this,
+                       [](bool) {}};
+    onFolders.receive({"addToScreen", {}});
+    onFolders.carryOut();
+    EXPECT_THAT(
+        linesOf(contentOf(home / "menu/salon.desktop")),
+        Contains(
+            R"(Exec="/games/salon" "--data" "/home/ana/her \\"salon\\" 100%%" "--package" "/opt/salon")"));
+}
+
 TEST_F(DesktopServices, SaysWhereProgressCannotBeSaved) {
     ask("cannotSaveProgress", std::string{"/home/ana/.local/share/sparkle-salon"});
     EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr("Progress cannot be saved"),

@@ -1,5 +1,6 @@
 #include "tests/host/VirtualDesktop.h"
 
+#include <X11/Xlib.h>
 #include <arpa/inet.h>
 
 #include <algorithm>
@@ -198,6 +199,39 @@ std::string VirtualDesktop::frameOf(const std::string& window) {
         if (parent.find("(the root window)") != std::string::npos) return inner;
         inner = std::to_string(std::stoul(parent, nullptr, 16));
     }
+}
+
+void VirtualDesktop::askWindowManager(const std::string& window, const std::string& message,
+                                      const std::vector<std::variant<long, std::string>>& data) {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display{XOpenDisplay(nullptr), XCloseDisplay};
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(display.get(), message.c_str(), False);
+    event.xclient.format = 32;
+    for (std::size_t at = 0; at < data.size() && at < 5; ++at) {
+        const auto* name = std::get_if<std::string>(&data[at]);
+        event.xclient.data.l[at] = name ? static_cast<long>(XInternAtom(display.get(), name->c_str(), False))
+                                        : std::get<long>(data[at]);
+    }
+    XSendEvent(display.get(), DefaultRootWindow(display.get()), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display.get(), False);
+}
+
+std::vector<std::string> VirtualDesktop::stacking() {
+    const std::string said = runProgram({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).out;
+    std::vector<std::string> windows;
+    for (auto at = said.find("0x"); at != std::string::npos; at = said.find("0x", at + 2)) {
+        windows.push_back(std::to_string(std::stoul(said.substr(at), nullptr, 16)));
+    }
+    return windows;
+}
+
+std::optional<ProgramResult> VirtualDesktop::endsSoon() {
+    if (program_.wait_for(5s) == std::future_status::timeout) return {};
+    return program_.get();
 }
 
 ProgramResult VirtualDesktop::quit() {

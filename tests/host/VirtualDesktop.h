@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <limits>
+#include <variant>
 
 #include "Classes/Prelude.h"
 #include "tests/support/System.h"
@@ -49,6 +50,8 @@ public:
 
     /// Presses Esc until the exit box opens, confirms it, and waits for the program's end.
     ProgramResult quit();
+    /// The program's end, if it comes within a few seconds.
+    std::optional<ProgramResult> endsSoon();
 
     /// The X window of the game, or of its message box: the box alone bears the bare name. Empty when there
     /// is none.
@@ -64,6 +67,12 @@ public:
     static std::string topWindowAt(glm::ivec2 onScreen);
     /// The window itself when bare, or its frame.
     static std::string frameOf(const std::string& window);
+    /// Asks the window manager to do something to the window, as a task bar or the window's frame asks:
+    /// a message of the desktop's conventions, with numbers or the names of atoms.
+    static void askWindowManager(const std::string& window, const std::string& message,
+                                 const std::vector<std::variant<long, std::string>>& data);
+    /// The managed windows, from the bottom of the stack to the top.
+    static std::vector<std::string> stacking();
 
     /// Does something again and again until the colour shows there. False if the program ends first, or
     /// after that many times.

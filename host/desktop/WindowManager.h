@@ -1,0 +1,29 @@
+// What the desktop host tells an X window manager about its windows: whose a message box is, which buttons
+// its frame offers, and which window comes to the front. On any other display these ask nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace host {
+
+/// Where another copy of the program on the same display finds the window: the display's name and the
+/// window's number. Empty when the window is not on X.
+std::string addressOf(SDL_Window* window);
+
+/// The box belongs to the game's own window, which it holds up: the window manager keeps it above the game.
+void makeBoxOf(SDL_Window* box, SDL_Window* game);
+
+/// The box belongs to the game window of another copy of the program, found by its address, and stays above
+/// it and every other window until it is answered. The other game goes on meanwhile.
+void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame);
+
+/// A box is answered, never minimised or maximised, so it asks for a frame that offers only to move and close
+/// it. A window manager may offer more all the same.
+void offerOnlyMoveAndClose(SDL_Window* box);
+
+/// As a task bar would when its button is clicked: the window comes up, in front, with the keys.
+void bringToFront(const std::string& address);
+
+}  // namespace host
