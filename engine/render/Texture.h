@@ -45,7 +45,6 @@ private:
         explicit Surveyed(Image pixels);
 
         Image image;
-        bool opaque;
         Rect inked;
         Squares opaqueSquares;
         Squares clearSquares;
@@ -55,6 +54,7 @@ private:
     ~Texture() override;
 
     bool repeats() const { return repeatsX_ || repeatsY_; }
+    bool opaque() const { return opaqueSquares_.all(); }
     /// The part that goes to the card, in pixels from the top left.
     Rect keptPart() const;
     bool stores(const Rect& part) const;
@@ -79,7 +79,6 @@ private:
     bool repeatsY_ = false;
 
     // What the renderer knows of the content, so that it can leave out work.
-    bool opaque_ = false;
     Rect inked_;  // everything outside is clear; in points from the top left
     Squares opaqueSquares_;
     Squares clearSquares_;

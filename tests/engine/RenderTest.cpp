@@ -319,6 +319,27 @@ protected:
         return std::ranges::count_if(shown.pixels,
                                      [](Rgba pixel) { return std::abs(pixel.r + pixel.g - 255) > 4; });
     }
+
+    /// Pixels of the window that do not show the paper over the lawn, leaving aside those of a part of the
+    /// window where something else lies over the paper. The paper covers the window, pixel for pixel.
+    long pixelsNotShowing(RenderTexture* paper, const Rect& coveredByOthers) {
+        const Image shown = window();
+        const Image painted = paper->readBack();
+        long wrong = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const Point middle{(static_cast<float>(x) + 0.5f) / 2,
+                                   100 - (static_cast<float>(y) + 0.5f) / 2};
+                if (coveredByOthers.contains(middle)) continue;
+                const Rgba paint = painted.at(x, y);
+                const Rgba over{paint.r, static_cast<std::uint8_t>(paint.g + (255 - paint.a)), paint.b, 255};
+                const Rgba pixel = shown.at(x, y);
+                wrong += std::abs(pixel.r - over.r) > 2 || std::abs(pixel.g - over.g) > 2 ||
+                         std::abs(pixel.b - over.b) > 2;
+            }
+        }
+        return wrong;
+    }
 };
 
 TEST_F(Hiding, WhatOpaquePaintCoversIsLeftOutAndWhatShowsThroughItIsDrawn) {
@@ -349,6 +370,7 @@ TEST_F(Hiding, NothingThatShowsIsLeftOutWhateverIsDoneToThePaintOrHowItIsShown) 
         return sprite;
     };
     scene->add(plate({48.125f, 48.125f}));
+    const Rect underThePlate = Rect::around({48.125f, 48.125f}, {32, 32}).grown(1);
 
     const auto dabAt = [this](Point at, Blend blend = kBlendNormal) {
         Sprite* sprite = Sprite::create(dab());
@@ -374,9 +396,20 @@ TEST_F(Hiding, NothingThatShowsIsLeftOutWhateverIsDoneToThePaintOrHowItIsShown) 
     under->setBlend(kBlendUnder);
     RenderTexture* other = RenderTexture::create({100, 100});
     other->setPosition({50, 50});
+    // Its edges fall between pixels, and the sprites drawn through it reach beyond it all round.
+    const auto throughAClip = [&](Sprite* sprite) {
+        const RenderTexture::Pass pass{paper};
+        const auto outer = renderer().clipTo({2.75f, 40, 5.25f, 20});
+        pass.draw(sprite);
+        renderer().restoreClip(outer);
+    };
+    Sprite* rubber = patch(kRed, {5, 50}, {20, 40});
+    rubber->setBlend(kBlendErase);
+    RenderTexture* fresh = RenderTexture::create({100, 100});
 
     const std::vector<std::pair<std::string_view, std::function<void()>>> steps{
         {"cleared to red", [&] { paper->clear(kRed); }},
+        {"rubbed out through a clip", [&] { throughAClip(rubber); }},
         {"rubbed out along a stroke",
          [&] {
              const RenderTexture::Pass pass{paper};
@@ -413,10 +446,16 @@ TEST_F(Hiding, NothingThatShowsIsLeftOutWhateverIsDoneToThePaintOrHowItIsShown) 
          }},
         {"traded back", [&] { paper->takeOver(other); }},
         {"cleared", [&] { paper->clear(); }},
+        {"painted through a clip on fresh paper",
+         [&] {
+             paper->takeOver(fresh);
+             throughAClip(patch(kRed, {5, 50}, {20, 40}));
+         }},
     };
     for (const auto& [step, take] : steps) {
         take();
         EXPECT_EQ(pixelsWithoutTheirGreen(), 0) << "after it was " << step;
+        EXPECT_EQ(pixelsNotShowing(paper, underThePlate), 0) << "after it was " << step;
     }
     loseContext();
     EXPECT_EQ(pixelsWithoutTheirGreen(), 0) << "after a lost context";
