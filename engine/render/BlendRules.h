@@ -2,6 +2,8 @@
 // The renderer leaves out work by these rules and by no others, so that a new blend is one more row.
 #pragma once
 
+#include <array>
+
 #include "engine/render/Blend.h"
 #include "engine/render/Squares.h"
 
@@ -25,11 +27,25 @@ struct BlendRule {
     Mark clearCovered;
     Mark clearElsewhere;
 
+    /// Any blend that has no row is drawn whole, hides nothing, and leaves no mark standing where it draws.
     static const BlendRule& of(Blend blend);
 
-    /// A clear pixel stays clear only where nothing can be added to it; and premultiplied, clear is one
-    /// colour.
+    /// Whether a clear pixel of the target stays as it is: so it does where nothing is added to it, since
+    /// premultiplied, clear is one colour.
     bool keepsClearPixels() const { return clearElsewhere == Mark::kept; }
 };
+
+// clang-format off
+inline constexpr std::array kBlendRules{
+    //        blend          keeps under    hides  keeps    opaque marks            clear marks
+    //                       clear  opaque         opaque   covered     elsewhere   covered     elsewhere
+    BlendRule{kBlendNormal,  true,  false,  true,  false,   Mark::made, Mark::kept, Mark::lost, Mark::lost},
+    BlendRule{kBlendErase,   true,  false,  false, false,   Mark::lost, Mark::lost, Mark::made, Mark::kept},
+    BlendRule{kBlendMask,    false, true,   false, false,   Mark::kept, Mark::lost, Mark::kept, Mark::kept},
+    BlendRule{kBlendAdd,     true,  false,  false, false,   Mark::made, Mark::kept, Mark::lost, Mark::lost},
+    BlendRule{kBlendUnder,   true,  false,  false, true,    Mark::lost, Mark::kept, Mark::lost, Mark::lost},
+    BlendRule{kBlendReplace, false, false,  true,  false,   Mark::made, Mark::lost, Mark::lost, Mark::lost},
+};
+// clang-format on
 
 }  // namespace engine

@@ -295,6 +295,82 @@ TEST_F(Rendering, APictureDrawnUnderPaintShowsWherePaintLetsIt) {
                 ElementsAre(kRed, Rgba{0, 128, 127, 255}, kBlue));
 }
 
+// What the renderer leaves out rests on what each row of the blend table says. Every claim of every row must
+// hold for all colours as the card blends them, so that a new row that claims too much is caught here.
+TEST(BlendRules, EachRowClaimsOnlyWhatItsBlendDoesToEveryColour) {
+    struct Colour {
+        float r, g, b, a;  // premultiplied
+        bool operator==(const Colour& other) const {
+            return std::abs(r - other.r) + std::abs(g - other.g) + std::abs(b - other.b) +
+                       std::abs(a - other.a) <
+                   1e-4f;
+        }
+    };
+    const auto factor = [](BlendFactor f, Colour source, Colour under) {
+        switch (f) {
+            case BlendFactor::zero: return 0.0f;
+            case BlendFactor::one: return 1.0f;
+            case BlendFactor::sourceAlpha: return source.a;
+            case BlendFactor::oneMinusSourceAlpha: return 1 - source.a;
+            case BlendFactor::oneMinusDestinationAlpha: return 1 - under.a;
+        }
+        return 0.0f;
+    };
+    const auto blended = [&](Blend blend, Colour source, Colour under) {
+        const float s = factor(blend.source, source, under);
+        const float d = factor(blend.destination, source, under);
+        const auto mix = [&](float one, float other) { return std::min(one * s + other * d, 1.0f); };
+        return Colour{mix(source.r, under.r), mix(source.g, under.g), mix(source.b, under.b),
+                      mix(source.a, under.a)};
+    };
+    constexpr Colour kClear{0, 0, 0, 0};
+    const std::vector<Colour> opaque{{0, 0, 1, 1}, {1, 1, 1, 1}};
+    const std::vector<Colour> sources{kClear, {0, 0, 1, 1}, {1, 1, 1, 1}, {0.3f, 0, 0, 0.3f}};
+    const std::vector<Colour> unders{kClear, {1, 0, 0, 1}, {0, 0.5f, 0, 0.5f}};
+    for (const BlendRule& rule : kBlendRules) {
+        std::vector<std::string> untrue;
+        const auto check = [&](bool claimed, std::string_view claim, const std::vector<Colour>& drawn,
+                               const auto& holds) {
+            if (!claimed) return;
+            for (const Colour& source : drawn) {
+                for (const Colour& under : unders) {
+                    if (!holds(source, under, blended(rule.blend, source, under))) {
+                        untrue.push_back(fmt::format("{} with {} over {}", claim, source.a, under.a));
+                    }
+                }
+            }
+        };
+        const auto isOpaque = [](Colour c) { return c.a > 1 - 1e-4f; };
+        const auto isClear = [&](Colour c) { return c == kClear; };
+        check(rule.keepsUnderClear, "keeps what lies under clear", {kClear},
+              [](Colour, Colour under, Colour after) { return after == under; });
+        check(rule.keepsUnderOpaque, "keeps what lies under opaque", opaque,
+              [](Colour, Colour under, Colour after) { return after == under; });
+        check(rule.hides, "hides", opaque, [&](Colour source, Colour, Colour after) {
+            return after == blended(rule.blend, source, kClear);
+        });
+        check(rule.keepsOpaquePixels, "keeps opaque pixels", sources,
+              [&](Colour, Colour under, Colour after) { return !isOpaque(under) || after == under; });
+        // What a mark says afterwards: made, it holds whatever lay under; kept, it holds where it held.
+        // Beyond the quad's edge, a square it touches keeps its pixels as they were, so none can be made
+        // there.
+        const auto marks = [&](Mark mark, std::string_view claim, const std::vector<Colour>& drawn,
+                               const auto& is) {
+            check(mark != Mark::lost, claim, drawn, [&](Colour, Colour under, Colour after) {
+                return mark == Mark::kept ? !is(under) || is(after) : is(after);
+            });
+        };
+        marks(rule.opaqueCovered, "opaque where covered", opaque, isOpaque);
+        marks(rule.opaqueElsewhere, "opaque elsewhere", sources, isOpaque);
+        marks(rule.clearCovered, "clear where covered", opaque, isClear);
+        marks(rule.clearElsewhere, "clear elsewhere", sources, isClear);
+        if (rule.opaqueElsewhere == Mark::made || rule.clearElsewhere == Mark::made)
+            untrue.emplace_back("a mark made beyond the quad");
+        EXPECT_THAT(untrue, testing::IsEmpty()) << "blend factors " << static_cast<int>(rule.blend.source)
+                                                << " and " << static_cast<int>(rule.blend.destination);
+    }
+}
+
 // Red paint of every strength goes over green here. Wherever the red is not opaque some green must show,
 // so red and green add up to full strength: a pixel that falls short lost the green that lay under it.
 class Hiding : public Rendering {
