@@ -43,7 +43,7 @@ inline constexpr std::array kBlendRules{
     BlendRule{kBlendErase,   true,  false,  false, false,   Mark::lost, Mark::lost, Mark::made, Mark::kept},
     BlendRule{kBlendMask,    false, true,   false, false,   Mark::kept, Mark::lost, Mark::kept, Mark::kept},
     BlendRule{kBlendAdd,     true,  false,  false, false,   Mark::made, Mark::kept, Mark::lost, Mark::lost},
-    BlendRule{kBlendUnder,   true,  false,  false, true,    Mark::lost, Mark::kept, Mark::lost, Mark::lost},
+    BlendRule{kBlendUnder,   true,  false,  false, true,    Mark::made, Mark::kept, Mark::lost, Mark::lost},
     BlendRule{kBlendReplace, false, false,  true,  false,   Mark::made, Mark::lost, Mark::lost, Mark::lost},
 };
 // clang-format on

@@ -54,7 +54,9 @@ private:
     ~Texture() override;
 
     bool repeats() const { return repeatsX_ || repeatsY_; }
-    bool opaque() const { return opaqueSquares_.all(); }
+    /// Whether every texel of a picture is opaque, as its survey found. A painting's marks follow what is
+    /// drawn on it rather than its pixels, so it is never taken as opaque all over; its squares still are.
+    bool opaque() const { return origin_ != Origin::painted && opaqueSquares_.all(); }
     /// The part that goes to the card, in pixels from the top left.
     Rect keptPart() const;
     bool stores(const Rect& part) const;

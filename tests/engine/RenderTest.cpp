@@ -296,8 +296,9 @@ TEST_F(Rendering, APictureDrawnUnderPaintShowsWherePaintLetsIt) {
 }
 
 // What the renderer leaves out rests on what each row of the blend table says. Every claim of every row must
-// hold for all colours as the card blends them, so that a new row that claims too much is caught here.
-TEST(BlendRules, EachRowClaimsOnlyWhatItsBlendDoesToEveryColour) {
+// hold for all colours as the card blends them, so that a new row that claims too much is caught here; and
+// a row's marks must be as strong as its blend allows.
+TEST(BlendRules, EachRowClaimsWhatItsBlendDoesToEveryColour) {
     struct Colour {
         float r, g, b, a;  // premultiplied
         bool operator==(const Colour& other) const {
@@ -364,8 +365,28 @@ TEST(BlendRules, EachRowClaimsOnlyWhatItsBlendDoesToEveryColour) {
         marks(rule.opaqueElsewhere, "opaque elsewhere", sources, isOpaque);
         marks(rule.clearCovered, "clear where covered", opaque, isClear);
         marks(rule.clearElsewhere, "clear elsewhere", sources, isClear);
-        if (rule.opaqueElsewhere == Mark::made || rule.clearElsewhere == Mark::made)
-            untrue.emplace_back("a mark made beyond the quad");
+        // And the marks say all that the blend allows, so that a painting does not forget what it holds.
+        const auto always = [&](const std::vector<Colour>& drawn, const auto& holds) {
+            return std::ranges::all_of(drawn, [&](Colour source) {
+                return std::ranges::all_of(
+                    unders, [&](Colour under) { return holds(under, blended(rule.blend, source, under)); });
+            });
+        };
+        const auto strongest = [&](const std::vector<Colour>& drawn, const auto& is, bool covered) {
+            if (covered && always(drawn, [&](Colour, Colour after) { return is(after); })) return Mark::made;
+            if (always(drawn, [&](Colour under, Colour after) { return !is(under) || is(after); }))
+                return Mark::kept;
+            return Mark::lost;
+        };
+        const std::pair<Mark, Mark> given[] = {{rule.opaqueCovered, strongest(opaque, isOpaque, true)},
+                                               {rule.opaqueElsewhere, strongest(sources, isOpaque, false)},
+                                               {rule.clearCovered, strongest(opaque, isClear, true)},
+                                               {rule.clearElsewhere, strongest(sources, isClear, false)}};
+        for (const auto& [mark, allowed] : given) {
+            if (mark != allowed)
+                untrue.push_back(fmt::format("a mark {} where {} is allowed", static_cast<int>(mark),
+                                             static_cast<int>(allowed)));
+        }
         EXPECT_THAT(untrue, testing::IsEmpty()) << "blend factors " << static_cast<int>(rule.blend.source)
                                                 << " and " << static_cast<int>(rule.blend.destination);
     }
