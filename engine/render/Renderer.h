@@ -42,8 +42,8 @@ public:
     /// Takes place and colour as they are now, so the same sprite can be drawn again elsewhere.
     void draw(Quad quad, Transform toTarget);
 
-    /// Limits drawing to a rectangle of the target, within any limit already set. Returns the
-    /// limit to give back to `restoreClip`.
+    /// Limits drawing to a rectangle of the target, within any limit already set: to the whole pixels
+    /// nearest its edges. Returns the limit to give back to `restoreClip`.
     std::optional<PixelBox> clipTo(const Rect& rect);
     void restoreClip(std::optional<PixelBox> clip);
 
