@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "engine/render/BlendRules.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture.h"
 
@@ -41,10 +42,10 @@ public:
     /// Takes place and colour as they are now, so the same sprite can be drawn again elsewhere.
     void draw(Quad quad, Transform toTarget);
 
-    /// Limits drawing to a rectangle of the target, within any limit already set. Returns the
-    /// limit to give back to `restoreClip`.
-    std::optional<Rect> clipTo(const Rect& rect);
-    void restoreClip(std::optional<Rect> clip);
+    /// Limits drawing to a rectangle of the target, within any limit already set: to the whole pixels
+    /// nearest its edges. Returns the limit to give back to `restoreClip`.
+    std::optional<PixelBox> clipTo(const Rect& rect);
+    void restoreClip(std::optional<PixelBox> clip);
 
     /// Copies every render texture to memory, in case the context is lost.
     void preserveTargets();
@@ -65,15 +66,24 @@ private:
         Texture* texture;  // null for the window
         Size pixels;
         Size points;
-        std::optional<Rect> clip;
+        /// Whole pixels from the top left, so that what is drawn and what is noted of it are the same pixels.
+        std::optional<PixelBox> clip;
 
-        Rect visible() const { return clip.value_or(Rect::of(points)); }
+        Point scale() const { return {pixels.width / points.width, pixels.height / points.height}; }
+        /// The whole pixels nearest to a rectangle's edges. Rows are rounded from the bottom, as the window
+        /// counts them.
+        PixelBox snapped(const Rect& points) const;
+        /// In points, from the lower left.
+        Rect visible() const;
+        /// Where a rectangle of points falls, in pixels from the top left, cut to the clip.
+        Rect pixelsOf(const Rect& points) const;
     };
 
     /// A quad as it falls on the target. It waits there until the target's run of drawing ends, so that
     /// what a later quad hides can be left out of it.
     struct Placed {
         Quad quad;
+        const BlendRule* rule;
         Texture* sampled;
         Transform toTarget;
         bool upright;     // neither turned nor slanted, so it can be cut into upright parts
@@ -97,7 +107,8 @@ private:
     void bindTarget();
     Texture* textureToSample(const Quad& quad, const Transform& toTarget);
     Texture* halfOf(Texture& texture);
-    Placed place(const Quad& quad, Texture* sampled, const Transform& toTarget, const Rect& bounds) const;
+    /// `pixels` are those it may draw on, as `Target::pixelsOf` gives them.
+    Placed place(const Quad& quad, Texture* sampled, const Transform& toTarget, const Rect& pixels) const;
     /// The texels of its picture that a quad draws a square of the target from, if it is upright.
     static std::optional<PixelBox> texelsUnder(const Placed& placed, const PixelBox& square);
     /// Whether the quad leaves every pixel of a square of the target opaque, whatever lay under it.
@@ -108,9 +119,10 @@ private:
     /// that can be so anywhere.
     static bool changesNothingOn(const Placed& placed, const PixelBox& square);
     static bool mayChangeNothing(const Placed& placed);
-    /// Keep track of where a painting is opaque, and where it is clear, as it is drawn on.
-    static void noteOpacity(Texture& painting, const Placed& placed);
-    static void noteClearing(Texture& painting, const Placed& placed);
+    /// Leaves out the squares of a painting that the quad changes nothing on, as it is now.
+    void leaveOutWhatChangesNothingOn(Placed& placed, const Texture& painting);
+    /// Keeps track of where a painting is opaque, and where it is clear, as it is drawn on.
+    static void noteSquares(Texture& painting, const Placed& placed);
     void enqueue(const Placed& placed);
     void leaveOutWhatChangesNothing();
     /// `leftOut(column, row)` tells whether a square of the target is left out.

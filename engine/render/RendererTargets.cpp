@@ -60,12 +60,34 @@ void Renderer::bindTarget() {
     glViewport(-whole(stored.x), -whole(stored.y), whole(target.pixels.width), whole(target.pixels.height));
     if (!target.clip) return glDisable(GL_SCISSOR_TEST);
 
-    const Rect& clip = *target.clip;
-    const Point scale{target.pixels.width / target.points.width, target.pixels.height / target.points.height};
-    const float firstRow = target.texture ? target.points.height - clip.top() : clip.y;
+    // The window's rows count from the bottom, and a painting's from the top.
+    const PixelBox& clip = *target.clip;
+    const int firstRow = target.texture ? clip.top : whole(target.pixels.height) - clip.bottom;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(whole(clip.x * scale.x - stored.x), whole(firstRow * scale.y - stored.y),
-              whole(clip.width * scale.x), whole(clip.height * scale.y));
+    glScissor(clip.left - whole(stored.x), firstRow - whole(stored.y), clip.right - clip.left,
+              clip.bottom - clip.top);
+}
+
+PixelBox Renderer::Target::snapped(const Rect& rect) const {
+    const Point each = scale();
+    const auto nearest = [](float pixel) { return static_cast<int>(std::lround(pixel)); };
+    const int rows = nearest(pixels.height);
+    return {nearest(rect.x * each.x), rows - nearest(rect.top() * each.y), nearest(rect.right() * each.x),
+            rows - nearest(rect.y * each.y)};
+}
+
+Rect Renderer::Target::visible() const {
+    if (!clip) return Rect::of(points);
+    const Point each = scale();
+    const Rect box = clip->rect();
+    return {box.x / each.x, points.height - box.top() / each.y, box.width / each.x, box.height / each.y};
+}
+
+Rect Renderer::Target::pixelsOf(const Rect& rect) const {
+    const Point each = scale();
+    const Rect at{rect.x * each.x, (points.height - rect.top()) * each.y, rect.width * each.x,
+                  rect.height * each.y};
+    return clip ? overlap(at, clip->rect()) : at;
 }
 
 void Renderer::clear(Rgba color) {
@@ -109,13 +131,14 @@ void Renderer::wipe(Rgba color) {
     if (clipped) glEnable(GL_SCISSOR_TEST);
 }
 
-std::optional<Rect> Renderer::clipTo(const Rect& rect) {
-    const std::optional<Rect> outer = targets_.back().clip;
-    restoreClip(overlap(rect, targets_.back().visible()));
+std::optional<PixelBox> Renderer::clipTo(const Rect& rect) {
+    const Target& target = targets_.back();
+    const std::optional<PixelBox> outer = target.clip;
+    restoreClip(target.snapped(overlap(rect, target.visible())));
     return outer;
 }
 
-void Renderer::restoreClip(std::optional<Rect> clip) {
+void Renderer::restoreClip(std::optional<PixelBox> clip) {
     flush();
     targets_.back().clip = clip;
     bindTarget();

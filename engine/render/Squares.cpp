@@ -1,6 +1,7 @@
 #include "engine/render/Squares.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -15,6 +16,16 @@ int squareOf(int pixel) {
 }
 
 }  // namespace
+
+PixelBox PixelBox::around(const Rect& pixels) {
+    return {static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
+            static_cast<int>(std::ceil(pixels.right())), static_cast<int>(std::ceil(pixels.top()))};
+}
+
+PixelBox PixelBox::within(const Rect& pixels) {
+    return {static_cast<int>(std::ceil(pixels.x)), static_cast<int>(std::ceil(pixels.y)),
+            static_cast<int>(std::floor(pixels.right())), static_cast<int>(std::floor(pixels.top()))};
+}
 
 Squares::Squares(int pixelWidth, int pixelHeight, bool marked)
     : width_(pixelWidth),

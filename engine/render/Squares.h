@@ -16,8 +16,26 @@ struct PixelBox {
     int right = 0;
     int bottom = 0;
 
+    /// The whole pixels that a rectangle of pixels touches, and those that lie wholly within it.
+    static PixelBox around(const Rect& pixels);
+    static PixelBox within(const Rect& pixels);
+
     bool empty() const { return right <= left || bottom <= top; }
+    bool contains(int column, int row) const {
+        return column >= left && column < right && row >= top && row < bottom;
+    }
+    Rect rect() const {
+        return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                static_cast<float>(bottom - top)};
+    }
     bool operator==(const PixelBox&) const = default;
+};
+
+/// What drawing does to the mark of a square.
+enum class Mark : unsigned char {
+    kept,  ///< as it was
+    lost,  ///< nothing is known of the square any more
+    made,  ///< the square is marked
 };
 
 class Squares {
@@ -40,21 +58,29 @@ public:
 
     bool isMarked(int column, int row) const { return marked_[index(column, row)]; }
     void mark(int column, int row, bool marked) {
-        auto square = marked_[index(column, row)];
-        count_ += static_cast<int>(marked) - static_cast<int>(square);
-        square = marked;
+        const std::size_t at = index(column, row);
+        count_ += static_cast<int>(marked) - static_cast<int>(static_cast<bool>(marked_[at]));
+        marked_[at] = marked;
     }
     void fill(bool marked) {
         marked_.assign(marked_.size(), marked);
         count_ = marked ? static_cast<int>(marked_.size()) : 0;
     }
     bool none() const { return count_ == 0; }
+    bool all() const { return !marked_.empty() && count_ == static_cast<int>(marked_.size()); }
+
+    /// Changes the marks of the squares that a rectangle of pixels touches: by `covered` on those wholly
+    /// within it of which `covers(pixels of the square)` holds, and by `elsewhere` on the others. `covers` is
+    /// asked only where the answer makes a difference.
+    template <class Covers>
+    void note(const Rect& pixels, Mark covered, Mark elsewhere, Covers covers);
 
     /// Whether every pixel of the box lies in a marked square. The box is first cut to the picture, since
     /// sampling beyond an edge repeats that edge.
     bool allMarkedIn(PixelBox pixels) const;
 
 private:
+    static bool after(Mark change, bool was) { return change == Mark::kept ? was : change == Mark::made; }
     std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * columns_ + column; }
 
     int width_ = 0;
@@ -64,5 +90,22 @@ private:
     std::vector<bool> marked_;
     int count_ = 0;
 };
+
+template <class Covers>
+void Squares::note(const Rect& pixels, Mark covered, Mark elsewhere, Covers covers) {
+    if (covered == Mark::kept && elsewhere == Mark::kept) return;
+    const PixelBox within = squaresWithin(PixelBox::within(pixels));
+    const PixelBox touched = elsewhere == Mark::kept ? within : squaresMeeting(PixelBox::around(pixels));
+    for (int row = touched.top; row < touched.bottom; ++row) {
+        for (int column = touched.left; column < touched.right; ++column) {
+            const bool was = isMarked(column, row);
+            const bool ifCovered = after(covered, was);
+            bool now = after(elsewhere, was);
+            if (ifCovered != now && within.contains(column, row) && covers(pixelsOf(column, row)))
+                now = ifCovered;
+            if (now != was) mark(column, row, now);
+        }
+    }
+}
 
 }  // namespace engine

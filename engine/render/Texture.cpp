@@ -50,7 +50,6 @@ Image partOf(const Image& image, const Rect& part) {
 
 Texture::Surveyed::Surveyed(Image pixels) : image(std::move(pixels)) {
     Squares::survey(image, opaqueSquares, clearSquares);
-    opaque = !image.empty() && std::ranges::all_of(image.pixels, [](Rgba pixel) { return pixel.a == 255; });
     for (int y = 0; y < image.height; ++y) {
         const Rgba* row = &image.at(0, y);
         int left = 0;
@@ -152,7 +151,6 @@ std::size_t Texture::bytes() const {
 
 void Texture::take(Surveyed content) {
     image_ = std::move(content.image);
-    opaque_ = content.opaque;
     inked_ = content.inked;
     opaqueSquares_ = std::move(content.opaqueSquares);
     clearSquares_ = std::move(content.clearSquares);

@@ -45,7 +45,6 @@ private:
         explicit Surveyed(Image pixels);
 
         Image image;
-        bool opaque;
         Rect inked;
         Squares opaqueSquares;
         Squares clearSquares;
@@ -55,6 +54,9 @@ private:
     ~Texture() override;
 
     bool repeats() const { return repeatsX_ || repeatsY_; }
+    /// Whether every texel of a picture is opaque, as its survey found. A painting's marks follow what is
+    /// drawn on it rather than its pixels, so it is never taken as opaque all over; its squares still are.
+    bool opaque() const { return origin_ != Origin::painted && opaqueSquares_.all(); }
     /// The part that goes to the card, in pixels from the top left.
     Rect keptPart() const;
     bool stores(const Rect& part) const;
@@ -79,7 +81,6 @@ private:
     bool repeatsY_ = false;
 
     // What the renderer knows of the content, so that it can leave out work.
-    bool opaque_ = false;
     Rect inked_;  // everything outside is clear; in points from the top left
     Squares opaqueSquares_;
     Squares clearSquares_;

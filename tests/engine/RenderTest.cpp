@@ -295,6 +295,103 @@ TEST_F(Rendering, APictureDrawnUnderPaintShowsWherePaintLetsIt) {
                 ElementsAre(kRed, Rgba{0, 128, 127, 255}, kBlue));
 }
 
+// What the renderer leaves out rests on what each row of the blend table says. Every claim of every row must
+// hold for all colours as the card blends them, so that a new row that claims too much is caught here; and
+// a row's marks must be as strong as its blend allows.
+TEST(BlendRules, EachRowClaimsWhatItsBlendDoesToEveryColour) {
+    struct Colour {
+        float r, g, b, a;  // premultiplied
+        bool operator==(const Colour& other) const {
+            return std::abs(r - other.r) + std::abs(g - other.g) + std::abs(b - other.b) +
+                       std::abs(a - other.a) <
+                   1e-4f;
+        }
+    };
+    const auto factor = [](BlendFactor f, Colour source, Colour under) {
+        switch (f) {
+            case BlendFactor::zero: return 0.0f;
+            case BlendFactor::one: return 1.0f;
+            case BlendFactor::sourceAlpha: return source.a;
+            case BlendFactor::oneMinusSourceAlpha: return 1 - source.a;
+            case BlendFactor::oneMinusDestinationAlpha: return 1 - under.a;
+        }
+        return 0.0f;
+    };
+    const auto blended = [&](Blend blend, Colour source, Colour under) {
+        const float s = factor(blend.source, source, under);
+        const float d = factor(blend.destination, source, under);
+        const auto mix = [&](float one, float other) { return std::min(one * s + other * d, 1.0f); };
+        return Colour{mix(source.r, under.r), mix(source.g, under.g), mix(source.b, under.b),
+                      mix(source.a, under.a)};
+    };
+    constexpr Colour kClear{0, 0, 0, 0};
+    const std::vector<Colour> opaque{{0, 0, 1, 1}, {1, 1, 1, 1}};
+    const std::vector<Colour> sources{kClear, {0, 0, 1, 1}, {1, 1, 1, 1}, {0.3f, 0, 0, 0.3f}};
+    const std::vector<Colour> unders{kClear, {1, 0, 0, 1}, {0, 0.5f, 0, 0.5f}};
+    for (const BlendRule& rule : kBlendRules) {
+        std::vector<std::string> untrue;
+        const auto check = [&](bool claimed, std::string_view claim, const std::vector<Colour>& drawn,
+                               const auto& holds) {
+            if (!claimed) return;
+            for (const Colour& source : drawn) {
+                for (const Colour& under : unders) {
+                    if (!holds(source, under, blended(rule.blend, source, under))) {
+                        untrue.push_back(fmt::format("{} with {} over {}", claim, source.a, under.a));
+                    }
+                }
+            }
+        };
+        const auto isOpaque = [](Colour c) { return c.a > 1 - 1e-4f; };
+        const auto isClear = [&](Colour c) { return c == kClear; };
+        check(rule.keepsUnderClear, "keeps what lies under clear", {kClear},
+              [](Colour, Colour under, Colour after) { return after == under; });
+        check(rule.keepsUnderOpaque, "keeps what lies under opaque", opaque,
+              [](Colour, Colour under, Colour after) { return after == under; });
+        check(rule.hides, "hides", opaque, [&](Colour source, Colour, Colour after) {
+            return after == blended(rule.blend, source, kClear);
+        });
+        check(rule.keepsOpaquePixels, "keeps opaque pixels", sources,
+              [&](Colour, Colour under, Colour after) { return !isOpaque(under) || after == under; });
+        // What a mark says afterwards: made, it holds whatever lay under; kept, it holds where it held.
+        // Beyond the quad's edge, a square it touches keeps its pixels as they were, so none can be made
+        // there.
+        const auto marks = [&](Mark mark, std::string_view claim, const std::vector<Colour>& drawn,
+                               const auto& is) {
+            check(mark != Mark::lost, claim, drawn, [&](Colour, Colour under, Colour after) {
+                return mark == Mark::kept ? !is(under) || is(after) : is(after);
+            });
+        };
+        marks(rule.opaqueCovered, "opaque where covered", opaque, isOpaque);
+        marks(rule.opaqueElsewhere, "opaque elsewhere", sources, isOpaque);
+        marks(rule.clearCovered, "clear where covered", opaque, isClear);
+        marks(rule.clearElsewhere, "clear elsewhere", sources, isClear);
+        // And the marks say all that the blend allows, so that a painting does not forget what it holds.
+        const auto always = [&](const std::vector<Colour>& drawn, const auto& holds) {
+            return std::ranges::all_of(drawn, [&](Colour source) {
+                return std::ranges::all_of(
+                    unders, [&](Colour under) { return holds(under, blended(rule.blend, source, under)); });
+            });
+        };
+        const auto strongest = [&](const std::vector<Colour>& drawn, const auto& is, bool covered) {
+            if (covered && always(drawn, [&](Colour, Colour after) { return is(after); })) return Mark::made;
+            if (always(drawn, [&](Colour under, Colour after) { return !is(under) || is(after); }))
+                return Mark::kept;
+            return Mark::lost;
+        };
+        const std::pair<Mark, Mark> given[] = {{rule.opaqueCovered, strongest(opaque, isOpaque, true)},
+                                               {rule.opaqueElsewhere, strongest(sources, isOpaque, false)},
+                                               {rule.clearCovered, strongest(opaque, isClear, true)},
+                                               {rule.clearElsewhere, strongest(sources, isClear, false)}};
+        for (const auto& [mark, allowed] : given) {
+            if (mark != allowed)
+                untrue.push_back(fmt::format("a mark {} where {} is allowed", static_cast<int>(mark),
+                                             static_cast<int>(allowed)));
+        }
+        EXPECT_THAT(untrue, testing::IsEmpty()) << "blend factors " << static_cast<int>(rule.blend.source)
+                                                << " and " << static_cast<int>(rule.blend.destination);
+    }
+}
+
 // Red paint of every strength goes over green here. Wherever the red is not opaque some green must show,
 // so red and green add up to full strength: a pixel that falls short lost the green that lay under it.
 class Hiding : public Rendering {
@@ -318,6 +415,27 @@ protected:
         const Image shown = window();
         return std::ranges::count_if(shown.pixels,
                                      [](Rgba pixel) { return std::abs(pixel.r + pixel.g - 255) > 4; });
+    }
+
+    /// Pixels of the window that do not show the paper over the lawn, leaving aside those of a part of the
+    /// window where something else lies over the paper. The paper covers the window, pixel for pixel.
+    long pixelsNotShowing(RenderTexture* paper, const Rect& coveredByOthers) {
+        const Image shown = window();
+        const Image painted = paper->readBack();
+        long wrong = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const Point middle{(static_cast<float>(x) + 0.5f) / 2,
+                                   100 - (static_cast<float>(y) + 0.5f) / 2};
+                if (coveredByOthers.contains(middle)) continue;
+                const Rgba paint = painted.at(x, y);
+                const Rgba over{paint.r, static_cast<std::uint8_t>(paint.g + (255 - paint.a)), paint.b, 255};
+                const Rgba pixel = shown.at(x, y);
+                wrong += std::abs(pixel.r - over.r) > 2 || std::abs(pixel.g - over.g) > 2 ||
+                         std::abs(pixel.b - over.b) > 2;
+            }
+        }
+        return wrong;
     }
 };
 
@@ -349,6 +467,7 @@ TEST_F(Hiding, NothingThatShowsIsLeftOutWhateverIsDoneToThePaintOrHowItIsShown) 
         return sprite;
     };
     scene->add(plate({48.125f, 48.125f}));
+    const Rect underThePlate = Rect::around({48.125f, 48.125f}, {32, 32}).grown(1);
 
     const auto dabAt = [this](Point at, Blend blend = kBlendNormal) {
         Sprite* sprite = Sprite::create(dab());
@@ -374,9 +493,20 @@ TEST_F(Hiding, NothingThatShowsIsLeftOutWhateverIsDoneToThePaintOrHowItIsShown) 
     under->setBlend(kBlendUnder);
     RenderTexture* other = RenderTexture::create({100, 100});
     other->setPosition({50, 50});
+    // Its edges fall between pixels, and the sprites drawn through it reach beyond it all round.
+    const auto throughAClip = [&](Sprite* sprite) {
+        const RenderTexture::Pass pass{paper};
+        const auto outer = renderer().clipTo({2.75f, 40, 5.25f, 20});
+        pass.draw(sprite);
+        renderer().restoreClip(outer);
+    };
+    Sprite* rubber = patch(kRed, {5, 50}, {20, 40});
+    rubber->setBlend(kBlendErase);
+    RenderTexture* fresh = RenderTexture::create({100, 100});
 
     const std::vector<std::pair<std::string_view, std::function<void()>>> steps{
         {"cleared to red", [&] { paper->clear(kRed); }},
+        {"rubbed out through a clip", [&] { throughAClip(rubber); }},
         {"rubbed out along a stroke",
          [&] {
              const RenderTexture::Pass pass{paper};
@@ -413,10 +543,16 @@ TEST_F(Hiding, NothingThatShowsIsLeftOutWhateverIsDoneToThePaintOrHowItIsShown) 
          }},
         {"traded back", [&] { paper->takeOver(other); }},
         {"cleared", [&] { paper->clear(); }},
+        {"painted through a clip on fresh paper",
+         [&] {
+             paper->takeOver(fresh);
+             throughAClip(patch(kRed, {5, 50}, {20, 40}));
+         }},
     };
     for (const auto& [step, take] : steps) {
         take();
         EXPECT_EQ(pixelsWithoutTheirGreen(), 0) << "after it was " << step;
+        EXPECT_EQ(pixelsNotShowing(paper, underThePlate), 0) << "after it was " << step;
     }
     loseContext();
     EXPECT_EQ(pixelsWithoutTheirGreen(), 0) << "after a lost context";
