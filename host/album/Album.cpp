@@ -49,21 +49,6 @@ int lockWithoutWaiting(int file) {
     return locked == 0 ? 0 : errno;
 }
 
-/// Removes the named drafts that nobody writes: their writer holds a lock on each for as long as it lives,
-/// and a kill lets go of it, whatever the process's id says afterwards. Where the file system has no locks, a
-/// draft stays, for it might be another copy's.
-void removeAbandonedDrafts(const fs::path& album) {
-    std::error_code error;
-    for (auto entry = fs::directory_iterator{album, error}; !error && entry != fs::directory_iterator{};
-         entry.increment(error)) {
-        if (!isDraftName(entry->path().filename())) continue;
-        const int draft = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (draft < 0) continue;
-        if (lockWithoutWaiting(draft) == 0 && sameFile(draft, entry->path())) ::unlink(entry->path().c_str());
-        ::close(draft);
-    }
-}
-
 /// Closes the file, and removes the draft's name if it has one.
 class Draft {
 public:
@@ -136,9 +121,23 @@ private:
 
 }  // namespace
 
+// Their writer holds a lock on each for as long as it lives, and a kill lets go of it, whatever the process's
+// id says afterwards. Where the file system has no locks, a draft stays, for it might be another copy's.
+void removeAbandonedAlbumDrafts(const fs::path& album) {
+    std::error_code error;
+    for (auto entry = fs::directory_iterator{album, error}; !error && entry != fs::directory_iterator{};
+         entry.increment(error)) {
+        if (!isDraftName(entry->path().filename())) continue;
+        const int draft = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (draft < 0) continue;
+        if (lockWithoutWaiting(draft) == 0 && sameFile(draft, entry->path())) ::unlink(entry->path().c_str());
+        ::close(draft);
+    }
+}
+
 fs::path copyIntoAlbum(const fs::path& picture, const fs::path& album, Drafts drafts) {
     fs::create_directories(album);
-    removeAbandonedDrafts(album);
+    removeAbandonedAlbumDrafts(album);
     Draft draft{album, drafts};
     draft.copy(picture);
     fs::path name = album / picture.filename();

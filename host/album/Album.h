@@ -20,4 +20,8 @@ enum class Drafts {
 std::filesystem::path copyIntoAlbum(const std::filesystem::path& picture, const std::filesystem::path& album,
                                     Drafts drafts = Drafts::unnamedWherePossible);
 
+/// Removes the hidden drafts that copies killed on their way left in the album. Each copy does so first, and
+/// a host at its launch, so that a parent who looks into the album finds no such file for long.
+void removeAbandonedAlbumDrafts(const std::filesystem::path& album);
+
 }  // namespace host

@@ -44,7 +44,9 @@ std::string commandWord(const std::string& text) {
 }  // namespace
 
 Services::Services(Settings settings, Dialogs& dialogs, std::function<void(bool)> pictureDidSave)
-    : settings_(std::move(settings)), dialogs_(dialogs), pictureDidSave_(std::move(pictureDidSave)) {}
+    : settings_(std::move(settings)), dialogs_(dialogs), pictureDidSave_(std::move(pictureDidSave)) {
+    removeAbandonedAlbumDrafts(settings_.album);
+}
 
 bool Services::receive(const BridgeCall& call) {
     if (settings_.logCalls) fmt::print(stderr, "host: {}\n", call.toString());

@@ -107,11 +107,17 @@ TEST_F(DesktopServices, APictureCutShortByAKillOrAFullDiskLeavesNothingInTheAlbu
             }
         }
         // A whole copy left by a saver that was killed as it put it in place, and one in an older name.
-        putFile(album / ".picture.4000001-1.part", contentOf(picture));
-        putFile(album / ".picture.4000001.part", contentOf(picture));
+        const auto leaveDraftsOfAKill = [&] {
+            putFile(album / ".picture.4000001-1.part", contentOf(picture));
+            putFile(album / ".picture.4000001.part", contentOf(picture));
+        };
+        leaveDraftsOfAKill();
         EXPECT_EQ(copyIntoAlbum(picture, album, drafts), album / "0.png");
         EXPECT_EQ(contentOf(album / "0.png"), contentOf(picture));
         EXPECT_THAT(namesIn(album), ElementsAre("0.png")) << "the next save leaves nothing of the others";
+        leaveDraftsOfAKill();
+        const Services nextLaunch{{album, home / "menu/salon.desktop", "salon", "/icon.png"}, *this, {}};
+        EXPECT_THAT(namesIn(album), ElementsAre("0.png")) << "nor does the next launch";
     }
 }
 
