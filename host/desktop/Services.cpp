@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -21,11 +22,64 @@ constexpr const char* kNothingToOpen = "There is nothing to open here.";
 constexpr const char* kNoMailProgram = "There is no mail program to open.";
 constexpr const char* kNotAttached = "The picture could not be attached.";
 
-// A value of a desktop entry, which must stay on its line.
+// The length of the UTF-8 character that the text starts with, or 0 where it starts with a byte that is not
+// one.
+std::size_t characterLength(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const std::size_t length = byte(0) < 0x80   ? 1
+                               : byte(0) < 0xC2 ? 0
+                               : byte(0) < 0xE0 ? 2
+                               : byte(0) < 0xF0 ? 3
+                                                : 4;
+    if (length == 0 || byte(0) > 0xF4 || text.size() < length) return 0;
+    char32_t code = byte(0) & (0x7F >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(at) & 0x3F);
+    }
+    // Neither a character written long nor half of a pair from another encoding.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// An entry is UTF-8, and of the control characters its strings carry only those that have an escape.
+std::size_t writableLength(std::string_view text) {
+    const std::size_t length = characterLength(text);
+    const unsigned char c = text.front();
+    if (length == 1 && (c < 0x20 || c == 0x7F) && c != '\t' && c != '\n' && c != '\r') return 0;
+    return length;
+}
+
+bool fitsAnEntry(std::string_view text) {
+    for (std::size_t length = 0; !text.empty(); text.remove_prefix(length)) {
+        if ((length = writableLength(text)) == 0) return false;
+    }
+    return true;
+}
+
+// A name as a box can show it, with a mark where it holds what cannot be written.
+std::string readable(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const std::size_t length = writableLength(text);
+        shown += length ? text.substr(0, length) : "\uFFFD";
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return shown;
+}
+
+// A value of a desktop entry, which must stay on its line and keep the spaces at its ends.
 std::string entryValue(const std::string& text) {
     std::string value;
-    for (char c : text) {
-        value += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : std::string{c};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        value += c == '\\'                                        ? "\\\\"
+                 : c == '\n'                                      ? "\\n"
+                 : c == '\t'                                      ? "\\t"
+                 : c == '\r'                                      ? "\\r"
+                 : c == ' ' && (at == 0 || at + 1 == text.size()) ? "\\s"
+                                                                  : std::string{c};
     }
     return value;
 }
@@ -123,6 +177,13 @@ void Services::checkOnMailers() {
 }
 
 void Services::addShortcut() {
+    // A menu cannot start the game on a name that its entry cannot hold, so none is made.
+    std::vector<std::string> names{settings_.program, settings_.icon};
+    names.insert(names.end(), settings_.arguments.begin(), settings_.arguments.end());
+    if (const auto unwritable = std::ranges::find_if_not(names, fitsAnEntry); unwritable != names.end()) {
+        dialogs_.tell(fmt::format("The shortcut could not be made for\n{}", readable(*unwritable)));
+        return;
+    }
     std::error_code ignored;
     fs::create_directories(settings_.shortcut.parent_path(), ignored);
     std::string command = commandWord(settings_.program);

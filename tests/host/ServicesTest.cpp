@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <sstream>
 
 using namespace host;
 using testing::AllOf;
@@ -42,7 +43,16 @@ struct DesktopServices : testing::Test, Dialogs {
         services.carryOut();
     }
 
+    // The menu entry of a game started as program with these arguments.
+    void makeShortcut(const fs::path& program, const std::vector<std::string>& arguments,
+                      const fs::path& icon = "/icon.png") {
+        Services started{{home / "album", entry, program, icon, false, arguments}, *this, [](bool) {}};
+        started.receive({"addToScreen", {}});
+        started.carryOut();
+    }
+
     TemporaryFolder home;
+    const fs::path entry = home / "menu/salon.desktop";
     std::vector<std::string> told;
     std::vector<bool> saves;
     bool agrees = false;
@@ -174,25 +184,55 @@ TEST_F(DesktopServices, APictureThatIsNotThereIsNeitherSavedNorMailedAndABoxSays
 
 TEST_F(DesktopServices, TheShortcutQuotesAnAwkwardPath) {
     ask("addToScreen");
-    EXPECT_THAT(linesOf(contentOf(home / "menu/salon.desktop")),
-                Contains(R"(Exec="/my games/100%% \\"\\$fun\\"/salon")"));
+    EXPECT_THAT(linesOf(contentOf(entry)), Contains(R"(Exec="/my games/100%% \\"\\$fun\\"/salon")"));
 }
 
 TEST_F(DesktopServices, TheShortcutStartsTheGameOnTheFoldersThatItWasGiven) {
-    Services onFolders{{home / "album",
-                        home / "menu/salon.desktop",
-                        "/games/salon",
-                        "/icon.png",
-                        false,
-                        {"--data", "/home/ana/her \"salon\" 100%", "--package", "/opt/salon"}},
-                       *this,
-                       [](bool) {}};
-    onFolders.receive({"addToScreen", {}});
-    onFolders.carryOut();
+    makeShortcut("/games/salon", {"--data", "/home/ana/her \"salon\" 100%", "--package", "/opt/salon"});
     EXPECT_THAT(
-        linesOf(contentOf(home / "menu/salon.desktop")),
+        linesOf(contentOf(entry)),
         Contains(
             R"(Exec="/games/salon" "--data" "/home/ana/her \\"salon\\" 100%%" "--package" "/opt/salon")"));
+}
+
+// What a desktop makes of the entry: the validator's verdict, and the words that a launcher reads from it.
+TEST_F(DesktopServices, TheShortcutKeepsEveryCharacterThatAnEntryCanHold) {
+    const fs::path program = home / "salon";
+    putFile(program, "#!/bin/sh\nprintf '%s\\000' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.arguments\"\n");
+    fs::permissions(program, fs::perms::owner_all);
+    const std::vector<std::string> folders{"--data", "/home/ana/her\tsalon", "--package",
+                                           "/opt/a \\ \"100%\" $HOME `id`\n\r\u3086\u3081 "};
+    makeShortcut(program, folders, "/icons/the\tgift.png");
+    EXPECT_THAT(told, ElementsAre("Sparkle Salon is now in your applications menu."));
+
+    const ProgramResult verdict = runProgram({"desktop-file-validate", entry});
+    EXPECT_EQ(verdict.status, 0) << verdict.out << verdict.err;
+    EXPECT_THAT(verdict.out + verdict.err, IsEmpty());
+
+    runProgram({"gio", "launch", entry});
+    for (int waited = 0; !fs::exists(home / "salon.arguments") && waited < 1000; ++waited) usleep(10'000);
+    std::istringstream written{contentOf(home / "salon.arguments")};
+    std::vector<std::string> started;
+    for (std::string word; std::getline(written, word, '\0');) started.push_back(word);
+    EXPECT_EQ(started, folders) << contentOf(entry);
+}
+
+TEST_F(DesktopServices, NoShortcutIsMadeForANameThatAnEntryCannotHoldAndTheBoxNamesIt) {
+    struct Case {
+        const char* program;
+        const char* folder;
+        const char* shown;
+    };
+    for (const auto& [program, folder, shown] : {
+             Case{"/games/salon", "/home/ana/caf\xE9 salon", "/home/ana/caf\uFFFD salon"},
+             Case{"/games/salon", "/home/ana/\x1B[2Jsalon", "/home/ana/\uFFFD[2Jsalon"},
+             Case{"/g\xC3\x28mes/salon", "/home/ana/salon", "/g\uFFFD(mes/salon"},
+         }) {
+        makeShortcut(program, {"--data", folder});
+        EXPECT_FALSE(fs::exists(entry)) << shown;
+        EXPECT_THAT(std::exchange(told, {}),
+                    ElementsAre(std::string{"The shortcut could not be made for\n"} + shown));
+    }
 }
 
 TEST_F(DesktopServices, SaysWhereProgressCannotBeSaved) {
