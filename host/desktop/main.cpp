@@ -5,29 +5,21 @@
 #include "host/desktop/UserEnvironment.h"
 #include "host/desktop/Window.h"
 #include "host/desktop/WindowManager.h"
+#include "host/options/Options.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <span>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: salon [--data DIR] [--package DIR] [--log-host]
-
-  --data DIR     keep progress in DIR, not in the user's data folder
-  --package DIR  read pictures and sounds from DIR, not from beside the program
-  --log-host     log the game's calls to its host, adverts and analytics among them
-
+/// What follows the options in the usage.
+constexpr const char* kControls = R"(
 The mouse is a finger. Esc is the back key, the left and right arrows tilt, Space shakes.
 F11 turns full screen on and off.
 )";
-
-/// Every word that the program takes as an option. None of them is a folder, so that a missing folder is
-/// named as such rather than made under the name of an option.
-constexpr std::string_view kOptions[] = {"--data", "--package", "--log-host", "--help", "-h"};
 
 /// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
 /// Once she has answered, the game that is open comes to the front.
@@ -45,9 +37,19 @@ int sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
 }
 
 /// What was wrong with the command line, in one line, and how it goes.
-int refuse(const std::string& reason) {
-    fmt::print(stderr, "salon: {}\n\n{}", reason, kUsage);
+int refuse(const std::string& reason, const std::string& usage) {
+    fmt::print(stderr, "salon: {}\n\n{}", reason, usage);
     return 2;
+}
+
+/// Why the option was not taken, as the user wrote it.
+std::string reasonFor(const host::BadOption& bad) {
+    switch (bad.fault) {
+        case host::BadOption::Fault::noFolder: return fmt::format("{} needs a folder", bad.option);
+        case host::BadOption::Fault::optionForFolder:
+            return fmt::format("{} needs a folder, not \"{}\"", bad.option, bad.word);
+        default: return fmt::format("\"{}\" is not an option", bad.option);
+    }
 }
 
 int play(std::span<char*> arguments) {
@@ -56,28 +58,30 @@ int play(std::span<char*> arguments) {
     bool logCalls = false;
     // A shortcut starts the game again on the folders that it was given.
     std::vector<std::string> folders;
-    for (auto next = arguments.begin(); next != arguments.end();) {
-        const std::string_view option = *next++;
-        if (option == "--help" || option == "-h") {
-            fmt::print("{}", kUsage);
+    const auto folderOption = [list = &folders](std::string_view name, fs::path& kept,
+                                                std::string_view help) {
+        return host::Option{name, host::Option::Takes::folder, "DIR", help,
+                            [list, name, into = &kept](const std::string& word) {
+                                *into = fs::absolute(word);
+                                list->insert(list->end(), {std::string{name}, into->string()});
+                            }};
+    };
+    const host::Option options[] = {
+        folderOption("--data", game.writableDir, "keep progress in DIR, not in the user's data folder"),
+        folderOption("--package", game.packageDir,
+                     "read pictures and sounds from DIR, not from beside the program"),
+        {.name = "--log-host",
+         .help = "log the game's calls to its host, adverts and analytics among them",
+         .set = [&logCalls](const std::string&) { logCalls = true; }},
+    };
+    const std::string usage = host::usage("salon", options) + kControls;
+    try {
+        if (!host::readOptions(options, arguments)) {
+            fmt::print("{}", usage);
             return 0;
         }
-        if (option == "--log-host") {
-            logCalls = true;
-            continue;
-        }
-        fs::path* folder = option == "--data"      ? &game.writableDir
-                           : option == "--package" ? &game.packageDir
-                                                   : nullptr;
-        if (!folder) return refuse(fmt::format("\"{}\" is not an option", option));
-        if (next == arguments.end() || **next == '\0') {
-            return refuse(fmt::format("{} needs a folder", option));
-        }
-        if (std::ranges::find(kOptions, std::string_view{*next}) != std::end(kOptions)) {
-            return refuse(fmt::format("{} needs a folder, not \"{}\"", option, *next));
-        }
-        *folder = fs::absolute(*next++);
-        folders.insert(folders.end(), {std::string{option}, folder->string()});
+    } catch (const host::BadOption& bad) {
+        return refuse(reasonFor(bad), usage);
     }
     host::requirePackage(game.packageDir);
 
