@@ -24,8 +24,8 @@ constexpr SDL_Color kPaper{255, 240, 246, 255};
 constexpr SDL_Color kInk{74, 37, 69, 255};
 constexpr SDL_Color kButton{238, 79, 152, 255};
 constexpr SDL_Color kButtonInk{255, 255, 255, 255};
-/// The ring around the button that Return presses: the ink of the words, apart from the button by a strip of
-/// paper, so that it shows on any screen and beside any colour of button.
+/// The ring around the button that Return presses, in the ink of the words and apart from the button by a
+/// strip of paper, so that a parent sees at once which answer a key would give.
 constexpr int kRingGap = 3;
 constexpr int kRingWidth = 4;
 
@@ -257,11 +257,6 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
         if (const auto choice = keys.take(event)) return *choice;
         if (keys.marked() != wasMarked) redraw();
         if (parent && uncovers(event, parentId)) SDL_RaiseWindow(box.get());
-        // The box that has the keys is the one in full view, above any other box, another copy's included.
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED &&
-            event.window.windowID == boxId) {
-            SDL_RaiseWindow(box.get());
-        }
         // The frame may offer to minimise all the same, and a window manager without a task bar would then
         // give no way back to the box, nor to the game that it belongs to.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&

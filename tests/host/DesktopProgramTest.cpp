@@ -4,6 +4,7 @@
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
 
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 #include <cstring>
@@ -419,6 +420,24 @@ std::vector<std::string> withDisplaySpelt(const std::string& ending, std::vector
     return command;
 }
 
+/// A window of some other program, such as the terminal or the file manager that the second copy was started
+/// from. It lives as long as this does.
+class AnotherProgramsWindow {
+public:
+    AnotherProgramsWindow() {
+        window_ =
+            XCreateSimpleWindow(display_.get(), DefaultRootWindow(display_.get()), 0, 0, 200, 200, 0, 0, 0);
+        XStoreName(display_.get(), window_, "another program");
+        XMapWindow(display_.get(), window_);
+        XSync(display_.get(), False);
+    }
+    std::string id() const { return std::to_string(window_); }
+
+private:
+    std::unique_ptr<Display, decltype(&XCloseDisplay)> display_{XOpenDisplay(nullptr), XCloseDisplay};
+    Window window_ = 0;
+};
+
 TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBringsTheGameBack) {
     // The same display, named as the open game was started on it and as the launcher starts the second.
     for (const auto& [openOn, secondOn] : {std::pair{"", ""}, {".0", ""}, {"", ".0"}}) {
@@ -430,6 +449,10 @@ TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBring
         const std::string game = desktop.gameWindow();
         runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
         ASSERT_TRUE(desktop.gameWindow().empty());
+        // The keys are with another program when the launcher is clicked.
+        std::optional<AnotherProgramsWindow> other{std::in_place};
+        VirtualDesktop::askWindowManager(other->id(), "_NET_ACTIVE_WINDOW", {2L, 0L, 0L});
+        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == other->id(); }));
 
         const ScopedVariable display{"DISPLAY", std::getenv("DISPLAY") + std::string{secondOn}};
         SecondCopy second = startSecondCopy(desktop, folder.path(), package);
@@ -441,6 +464,7 @@ TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBring
         ASSERT_EQ(second.program.wait_for(5s), std::future_status::ready) << "Return did not answer the box";
         EXPECT_EQ(second.program.get().status, 1);
         EXPECT_TRUE(desktop.soon([&] { return desktop.gameWindow() == game && activeWindow() == game; }));
+        other.reset();  // while its display is there
         const ProgramResult ended = desktop.quit();
         EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
     }
@@ -470,6 +494,7 @@ TEST_F(DesktopProgram, TheBoxThatHasTheKeysIsAboveTheOtherCopysBoxAndReturnAnswe
     runProgram({"xdotool", "key", "Return", "sleep", "1"});
     EXPECT_THAT(boxes(), ElementsAre(other)) << "Return answered the box that has the keys, and it alone";
     // Whichever it answered, the game plays on.
+    EXPECT_FALSE(desktop.gameWindow().empty());
     if (keys == second.box) {
         EXPECT_EQ(second.program.get().status, 1);
         EXPECT_TRUE(keepPlaying(desktop, exitBox));
@@ -487,13 +512,23 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
         const host::TemporaryFolder screen;  // a server of its own
         VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
-        runProgram({"xdotool", "search", "--name", "Sparkle Salon ", "windowfocus", "keydown", "Return"});
-        const std::string box = desktop.openBox();
-        ASSERT_FALSE(box.empty());
-        // Held long enough to repeat in the box, then let go.
-        runProgram({"xdotool", "sleep", "1.5", "keyup", "Return", "sleep", "1"});
+        const std::string first = desktop.openBox();  // once the game takes Esc
+        ASSERT_FALSE(first.empty());
+        ASSERT_TRUE(keepPlaying(desktop, first));
+        // Return held down in the game while Esc opens the box, held on in the box, where the keyboard
+        // repeats it as presses of a key that is already down, and then let go.
+        runProgram(
+            {"xdotool", "search",  "--name", "Sparkle Salon ", "windowfocus", "keydown", "Return", "sleep",
+             "0.3",     "key",     "Escape", "sleep",          "1",           "keydown", "Return", "sleep",
+             "0.1",     "keydown", "Return", "sleep",          "0.5",         "keyup",   "Return", "sleep",
+             "1"});
+        const std::string box = desktop.boxWindow();
+        ASSERT_FALSE(box.empty()) << "the box was answered";
         EXPECT_THAT(boxes(), ElementsAre(box)) << "the game plays on, and the box waits";
-        EXPECT_TRUE(keepPlaying(desktop, box));
+        // Space presses the marked button, as on every desktop, and the mark starts on Keep playing.
+        runProgram({"xdotool", "key", "space"});
+        EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
+        EXPECT_FALSE(desktop.gameWindow().empty());
         const ProgramResult ended = desktop.quit();
         EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
     }
