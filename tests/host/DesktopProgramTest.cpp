@@ -360,7 +360,7 @@ void answerOk(const std::string& box) {
     runProgram({"xdotool", "mousemove", "--window", box, "210", "150", "click", "1"});
 }
 
-/// A second click on the launcher while the game is open, with what the other copy's box needs to know.
+/// A second click on the launcher while the game is open: the program, and its box once it shows.
 struct SecondCopy {
     std::future<ProgramResult> program;
     std::string box;
