@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "host/desktop/Services.h"
@@ -23,6 +24,10 @@ constexpr SDL_Color kPaper{255, 240, 246, 255};
 constexpr SDL_Color kInk{74, 37, 69, 255};
 constexpr SDL_Color kButton{238, 79, 152, 255};
 constexpr SDL_Color kButtonInk{255, 255, 255, 255};
+/// The ring around the button that Return presses, in the ink of the words and apart from the button by a
+/// strip of paper, so that a parent sees at once which answer a key would give.
+constexpr int kRingGap = 3;
+constexpr int kRingWidth = 4;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -69,14 +74,22 @@ void writeCentred(SDL_Surface* surface, TTF_Font* font, const std::string& text,
     SDL_BlitSurface(lines.get(), nullptr, surface, &place);
 }
 
+SDL_Rect grown(SDL_Rect rect, int by) {
+    return {rect.x - by, rect.y - by, rect.w + 2 * by, rect.h + 2 * by};
+}
+
 void draw(SDL_Window* box, TTF_Font* font, const std::string& message,
-          const std::vector<std::string>& buttons) {
+          const std::vector<std::string>& buttons, std::size_t marked) {
     SDL_Surface* surface = SDL_GetWindowSurface(box);
     if (!surface) throw std::runtime_error(SDL_GetError());
     fill(surface, nullptr, kPaper);
     writeCentred(surface, font, message, {kMargin, 0, kBoxSize.x - 2 * kMargin, buttonRect(0, 1).y}, kInk);
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         const SDL_Rect rect = buttonRect(index, buttons.size());
+        if (index == marked) {
+            fillPill(surface, grown(rect, kRingGap + kRingWidth), kInk);
+            fillPill(surface, grown(rect, kRingGap), kPaper);
+        }
         fillPill(surface, rect, kButton);
         writeCentred(surface, font, buttons[index], rect, kButtonInk);
     }
@@ -103,11 +116,6 @@ std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t cou
         return 0;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return 0;
-    // Keys count as they come up, here and in the game, so that one press is never felt by both windows.
-    if (event.type == SDL_KEYUP) {
-        if (event.key.keysym.sym == SDLK_ESCAPE) return 0;
-        if (event.key.keysym.sym == SDLK_RETURN) return count - 1;
-    }
     if (event.type == SDL_MOUSEBUTTONUP && event.button.windowID == box) {
         return buttonAt({event.button.x, event.button.y}, count);
     }
@@ -118,6 +126,66 @@ std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t cou
     }
     return {};
 }
+
+/// The box's keys, as on every desktop: Tab and the arrows move the mark, Return and Space press the marked
+/// button, and Esc chooses the first. The mark starts on the first, the safe answer, so that a key pressed by
+/// chance never ends anything. A key counts only when it went down in the box while the box had the keyboard:
+/// a key held down in the game as the box opened, and the release that comes with a change of focus, answer
+/// nothing.
+class Keys {
+public:
+    Keys(SDL_Window* box, std::size_t count) : box_(box), count_(count) { forgetHeld(); }
+
+    std::size_t marked() const { return marked_; }
+
+    /// The button that the event chooses, if it does. The mark may move meanwhile.
+    std::optional<std::size_t> take(const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                              event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+            forgetHeld();
+        }
+        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return {};
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (heldBefore_.contains(key)) {
+            if (event.type == SDL_KEYUP) heldBefore_.erase(key);
+            return {};
+        }
+        if (event.key.windowID != SDL_GetWindowID(box_)) return {};
+        if (event.type == SDL_KEYDOWN) {
+            if (!event.key.repeat) down_.insert(key);
+            if (down_.contains(key)) move(key, event.key.keysym.mod);
+            return {};
+        }
+        if (!down_.erase(key)) return {};
+        // Keys answer as they come up, here and in the game, so that one press is never felt by both windows.
+        if (key == SDLK_ESCAPE) return 0;
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) return marked_;
+        return {};
+    }
+
+private:
+    void move(SDL_Keycode key, Uint16 modifiers) {
+        const bool back = key == SDLK_LEFT || key == SDLK_UP || (key == SDLK_TAB && (modifiers & KMOD_SHIFT));
+        if (back) marked_ = (marked_ + count_ - 1) % count_;
+        if (!back && (key == SDLK_TAB || key == SDLK_RIGHT || key == SDLK_DOWN))
+            marked_ = (marked_ + 1) % count_;
+    }
+
+    /// Whatever is held down as the box gets or loses the keyboard was pressed for another window.
+    void forgetHeld() {
+        down_.clear();
+        heldBefore_.clear();
+        for (const SDL_Keycode key : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_TAB,
+                                      SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) {
+            if (isHeldDown(box_, key)) heldBefore_.insert(key);
+        }
+    }
+
+    SDL_Window* box_;
+    std::size_t count_;
+    std::size_t marked_ = 0;
+    std::set<SDL_Keycode> down_, heldBefore_;
+};
 
 /// Over the middle of the parent, and whole on the screen that the parent is on, however small the parent is
 /// and wherever it stands.
@@ -159,7 +227,9 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
     const auto box =
         own(SDL_CreateWindow(kGameName, place.x, place.y, kBoxSize.x, kBoxSize.y, SDL_WINDOW_HIDDEN),
             SDL_DestroyWindow);
-    draw(box.get(), letters.get(), message, buttons);  // gives the box its surface, and its final window
+    Keys keys{box.get(), buttons.size()};
+    const auto redraw = [&] { draw(box.get(), letters.get(), message, buttons, keys.marked()); };
+    redraw();  // gives the box its surface, and its final window
     if (parent) {
         makeBoxOf(box.get(), parent);
     } else {
@@ -167,8 +237,10 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
     }
     offerOnlyMoveAndClose(box.get());
     SDL_ShowWindow(box.get());
-    draw(box.get(), letters.get(), message, buttons);
+    takeKeyboard(box.get());
+    redraw();
 
+    const Uint32 boxId = SDL_GetWindowID(box.get());
     const Uint32 parentId = parent ? SDL_GetWindowID(parent) : 0;
     // The box polls rather than waits. While a thread waits for events, an event that another thread posts
     // is announced to the newest window over a connection of its own, which can arrive after the box has
@@ -180,16 +252,19 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
             SDL_Delay(kPollMilliseconds);
             continue;
         }
-        if (const auto choice = choiceOf(event, SDL_GetWindowID(box.get()), buttons.size())) return *choice;
+        if (const auto choice = choiceOf(event, boxId, buttons.size())) return *choice;
+        const std::size_t wasMarked = keys.marked();
+        if (const auto choice = keys.take(event)) return *choice;
+        if (keys.marked() != wasMarked) redraw();
         if (parent && uncovers(event, parentId)) SDL_RaiseWindow(box.get());
         // The frame may offer to minimise all the same, and a window manager without a task bar would then
         // give no way back to the box, nor to the game that it belongs to.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&
-            event.window.windowID == SDL_GetWindowID(box.get())) {
-            bringToFront(addressOf(box.get()));
+            event.window.windowID == boxId) {
+            takeKeyboard(box.get());
         }
         if (event.type == SDL_WINDOWEVENT) {
-            draw(box.get(), letters.get(), message, buttons);
+            redraw();
             // Without a compositor nothing keeps what the game's window showed, and a box moved over it
             // would leave its picture there.
             if (owner.repaint) owner.repaint();

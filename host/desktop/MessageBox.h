@@ -22,10 +22,11 @@ struct BoxOwner {
     std::string otherCopy;
 };
 
-/// Waits for the user, and gives the index of the button that she chose. Return chooses the last; Esc and
-/// closing the box choose the first. A request to close the game's window closes the box the same way and
-/// ends the program as well. Throws std::runtime_error when it cannot be shown. It may leave another GL
-/// context current.
+/// Waits for the user, and gives the index of the button that she chose. The box takes the keyboard as it
+/// shows, and marks the button that Return and Space press: the first at first, which Tab and the arrows
+/// move. Esc and closing the box choose the first, so the first is the answer that changes nothing. A request
+/// to close the game's window closes the box the same way and ends the program as well. Throws
+/// std::runtime_error when it cannot be shown. It may leave another GL context current.
 std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& font,
                            const std::string& message, const std::vector<std::string>& buttons);
 

@@ -3,10 +3,12 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <charconv>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace host {
 
@@ -24,14 +26,47 @@ std::optional<OnX> onX(SDL_Window* window) {
     return OnX{system.info.x11.display, system.info.x11.window};
 }
 
-/// The window that the address names, if it is on this display.
-std::optional<Window> windowAt(Display* display, const std::string& address) {
+/// A display as X names it, "host:number.screen": the host is empty on this machine, and the screen does not
+/// change which display it is.
+struct DisplayName {
+    std::string host;
+    int number = 0;
+    bool operator==(const DisplayName&) const = default;
+};
+
+std::optional<DisplayName> displayNamed(std::string_view name) {
+    const std::size_t colon = name.rfind(':');
+    if (colon == std::string_view::npos) return {};
+    DisplayName display{std::string{name.substr(0, colon)}};
+    if (display.host == "unix") display.host.clear();
+    const char* end = name.data() + name.size();
+    const auto [afterNumber, error] = std::from_chars(name.data() + colon + 1, end, display.number);
+    if (error != std::errc{} || (afterNumber != end && *afterNumber != '.')) return {};
+    return display;
+}
+
+/// What addressOf() wrote: the display's name, a space, and the window's number.
+struct Address {
+    DisplayName display;
+    Window window = 0;
+};
+
+std::optional<Address> addressFrom(const std::string& address) {
     const std::size_t space = address.rfind(' ');
-    if (space == std::string::npos || address.substr(0, space) != DisplayString(display)) return {};
+    if (space == std::string::npos) return {};
+    const auto display = displayNamed(std::string_view{address}.substr(0, space));
     Window window = 0;
     const char* end = address.data() + address.size();
-    if (std::from_chars(address.data() + space + 1, end, window).ptr != end || window == 0) return {};
-    return window;
+    if (!display || std::from_chars(address.data() + space + 1, end, window).ptr != end || window == 0)
+        return {};
+    return Address{*display, window};
+}
+
+/// The window that the address names, if it is on this display.
+std::optional<Window> windowAt(Display* display, const std::string& address) {
+    const auto at = addressFrom(address);
+    if (!at || displayNamed(DisplayString(display)) != at->display) return {};
+    return at->window;
 }
 
 Atom atom(Display* display, const char* name) {
@@ -46,7 +81,7 @@ void setAtom(const OnX& x, const char* property, const char* value, int mode) {
 
 void makeDialog(const OnX& box, const char* state) {
     setAtom(box, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG", PropModeReplace);
-    setAtom(box, "_NET_WM_STATE", state, PropModeAppend);
+    if (state) setAtom(box, "_NET_WM_STATE", state, PropModeAppend);
 }
 
 // Left to itself, Xlib ends the program over an error, and the window may have gone meanwhile.
@@ -70,8 +105,13 @@ void makeBoxOf(SDL_Window* box, SDL_Window* game) {
 void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame) {
     const auto x = onX(box);
     if (!x) return;
-    if (const auto game = windowAt(x->display, otherGame)) XSetTransientForHint(x->display, x->window, *game);
-    makeDialog(*x, "_NET_WM_STATE_ABOVE");
+    // Tied to the game, it stays above the game alone, so that a box of the game's own can come over it.
+    if (const auto game = windowAt(x->display, otherGame)) {
+        XSetTransientForHint(x->display, x->window, *game);
+        makeDialog(*x, nullptr);
+    } else {
+        makeDialog(*x, "_NET_WM_STATE_ABOVE");
+    }
 }
 
 void offerOnlyMoveAndClose(SDL_Window* box) {
@@ -87,39 +127,80 @@ void offerOnlyMoveAndClose(SDL_Window* box) {
                     reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
-void bringToFront(const std::string& address) {
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display{XOpenDisplay(nullptr), XCloseDisplay};
-    if (!display) return;
-    const auto window = windowAt(display.get(), address);
-    if (!window) return;
+namespace {
+
+/// As a task bar asks, which a window manager grants even to a window that was not clicked: the window
+/// comes up, in front, with the keys. Without a window manager the program does it itself.
+void activate(Display* display, Window window) {
     const auto before = XSetErrorHandler(ignoreErrors);
-    const Window root = DefaultRootWindow(display.get());
+    const Window root = DefaultRootWindow(display);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, left = 0;
     unsigned char* manager = nullptr;
-    XGetWindowProperty(display.get(), root, atom(display.get(), "_NET_SUPPORTING_WM_CHECK"), 0, 1, False,
-                       XA_WINDOW, &type, &format, &count, &left, &manager);
+    XGetWindowProperty(display, root, atom(display, "_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW,
+                       &type, &format, &count, &left, &manager);
     if (manager) {
         XFree(manager);
-        // Asked for as a task bar asks, which a window manager grants even to a window that was not clicked.
         constexpr long kFromATaskBar = 2;
         XEvent ask{};
         ask.xclient = {.type = ClientMessage,
                        .serial = 0,
                        .send_event = True,
-                       .display = display.get(),
-                       .window = *window,
-                       .message_type = atom(display.get(), "_NET_ACTIVE_WINDOW"),
+                       .display = display,
+                       .window = window,
+                       .message_type = atom(display, "_NET_ACTIVE_WINDOW"),
                        .format = 32,
                        .data = {.l = {kFromATaskBar, CurrentTime, 0, 0, 0}}};
-        XSendEvent(display.get(), root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
     } else {
-        XRaiseWindow(display.get(), *window);
-        XSetInputFocus(display.get(), *window, RevertToParent, CurrentTime);
+        XRaiseWindow(display, window);
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
     }
-    XSync(display.get(), False);
+    XSync(display, False);
     XSetErrorHandler(before);
+}
+
+}  // namespace
+
+void bringToFront(const std::string& address) {
+    // An address on another display, or none at all, needs no connection.
+    const auto at = addressFrom(address);
+    const char* ours = SDL_getenv("DISPLAY");
+    if (!at || !ours || displayNamed(ours) != at->display) return;
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display{XOpenDisplay(ours), XCloseDisplay};
+    if (display) activate(display.get(), at->window);
+}
+
+void takeKeyboard(SDL_Window* box) {
+    if (const auto x = onX(box)) {
+        activate(x->display, x->window);
+    } else {
+        SDL_RaiseWindow(box);
+    }
+}
+
+bool isHeldDown(SDL_Window* window, SDL_Keycode key) {
+    const auto x = onX(window);
+    if (!x) return false;
+    const KeySym symbol = [key]() -> KeySym {
+        switch (key) {
+            case SDLK_RETURN: return XK_Return;
+            case SDLK_KP_ENTER: return XK_KP_Enter;
+            case SDLK_SPACE: return XK_space;
+            case SDLK_ESCAPE: return XK_Escape;
+            case SDLK_TAB: return XK_Tab;
+            case SDLK_LEFT: return XK_Left;
+            case SDLK_RIGHT: return XK_Right;
+            case SDLK_UP: return XK_Up;
+            case SDLK_DOWN: return XK_Down;
+            default: return NoSymbol;
+        }
+    }();
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(x->display, symbol);
+    char keys[32] = {};
+    XQueryKeymap(x->display, keys);
+    return code != 0 && (keys[code / 8] >> (code % 8)) & 1;
 }
 
 }  // namespace host

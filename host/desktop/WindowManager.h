@@ -15,15 +15,25 @@ std::string addressOf(SDL_Window* window);
 /// The box belongs to the game's own window, which it holds up: the window manager keeps it above the game.
 void makeBoxOf(SDL_Window* box, SDL_Window* game);
 
-/// The box belongs to the game window of another copy of the program, found by its address, and stays above
-/// it and every other window until it is answered. The other game goes on meanwhile.
+/// The box belongs to the game window of another copy of the program, found by its address on this display
+/// however the display is spelt, and stays above it until it is answered; without that window, above every
+/// other. The other game goes on meanwhile.
 void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame);
 
 /// A box is answered, never minimised or maximised, so it asks for a frame that offers only to move and close
 /// it. A window manager may offer more all the same.
 void offerOnlyMoveAndClose(SDL_Window* box);
 
-/// As a task bar would when its button is clicked: the window comes up, in front, with the keys.
+/// As a task bar would when its button is clicked: the window comes up, in front, with the keys. Nothing
+/// happens for an address on another display, or for none.
 void bringToFront(const std::string& address);
+
+/// The box that shows asks for the keys as soon as it shows, even when its game is minimised or another
+/// program has them: keys pressed for a box would otherwise reach some other window.
+void takeKeyboard(SDL_Window* box);
+
+/// Whether the keyboard holds the key down now, as far as the display can tell. A key that went down before a
+/// box had the keyboard goes on repeating there.
+bool isHeldDown(SDL_Window* window, SDL_Keycode key);
 
 }  // namespace host

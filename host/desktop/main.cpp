@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <span>
 
 namespace fs = std::filesystem;
@@ -22,18 +23,15 @@ F11 turns full screen on and off.
 )";
 
 /// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
-/// Once she has answered, the game that is open comes to the front.
-int sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
+void sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
     constexpr const char* kAlreadyOpen = "Sparkle Salon is already open in another window.";
     fmt::print(stderr, "salon: {}\n", kAlreadyOpen);
     try {
         const host::Window::Video video;
         host::showMessageBox({.otherCopy = openGame}, package / "font.ttf", kAlreadyOpen, {"OK"});
-        host::bringToFront(openGame);
     } catch (const std::runtime_error&) {
         // Without a display the line above is all that can be said.
     }
-    return 1;
 }
 
 /// What was wrong with the command line, in one line, and how it goes.
@@ -88,8 +86,17 @@ int play(std::span<char*> arguments) {
     // Without a folder for her progress a child can still play; the game logs each save that fails.
     std::error_code ignored;
     fs::create_directories(game.writableDir, ignored);
-    const engine::FolderLock folder{game.writableDir};
-    if (folder.takenByAnother()) return sayAlreadyOpen(game.packageDir, folder.toldByHolder());
+    std::optional<engine::FolderLock> folder{std::in_place, game.writableDir};
+    if (folder->takenByAnother()) {
+        sayAlreadyOpen(game.packageDir, folder->toldByHolder());
+        // Once she has answered, the game that is open comes to the front; if it has ended meanwhile, this
+        // copy opens it in its place.
+        folder.emplace(game.writableDir);
+        if (folder->takenByAnother()) {
+            host::bringToFront(folder->toldByHolder());
+            return 1;
+        }
+    }
 
     const host::Services::Settings services{
         .album = host::picturesFolder() / host::kGameName,
@@ -100,7 +107,7 @@ int play(std::span<char*> arguments) {
         .arguments = folders,
     };
     host::DesktopHost desktop{game, services};
-    folder.tellOthers(desktop.windowAddress());
+    folder->tellOthers(desktop.windowAddress());
     desktop.run();
     return 0;
 }

@@ -4,12 +4,15 @@
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
 
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 #include <cstring>
+#include <fstream>
 #include <set>
 
 using namespace testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -335,57 +338,229 @@ std::string activeWindow() {
     return at == std::string::npos ? "" : std::to_string(std::stoul(said.substr(at), nullptr, 16));
 }
 
-TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGameComesToTheFront) {
-    VirtualDesktop desktop{
-        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
-    // Once it has started, the open game leaves word of its window for a second copy.
-    ASSERT_TRUE(desktop.waitUntil([&] {
-        return contentOf(folder / "sparkle-salon/settings.xml").find("APP_LAUNCH_COUNT") != std::string::npos;
-    }));
-    // The lock names its holder on the first line, and where its window is after it.
-    EXPECT_TRUE(desktop.soon([&] {
+/// The window that takes the keys now.
+std::string keyboardWindow() {
+    const auto said = linesOf(runProgram({"xdotool", "getwindowfocus"}).out);
+    return said.empty() ? "" : said.front();
+}
+
+/// Every box that shows. The box alone bears the bare name.
+std::vector<std::string> boxes() {
+    return linesOf(runProgram({"xdotool", "search", "--onlyvisible", "--name", "^Sparkle Salon$"}).out);
+}
+
+bool isAbove(const std::string& upper, const std::string& lower) {
+    const std::vector<std::string> order = VirtualDesktop::stacking();
+    const auto upperAt = std::ranges::find(order, upper), lowerAt = std::ranges::find(order, lower);
+    return upperAt != order.end() && lowerAt != order.end() && upperAt > lowerAt;
+}
+
+/// Clicks the one button of a second copy's box.
+void answerOk(const std::string& box) {
+    runProgram({"xdotool", "mousemove", "--window", box, "210", "150", "click", "1"});
+}
+
+/// A second click on the launcher while the game is open: the program, and its box once it shows.
+struct SecondCopy {
+    std::future<ProgramResult> program;
+    std::string box;
+};
+
+SecondCopy startSecondCopy(VirtualDesktop& desktop, const std::filesystem::path& folder,
+                           const std::string& package) {
+    // Once it has started, the open game leaves word of its window for a second copy. The lock names its
+    // holder on the first line, and where its window is after it.
+    EXPECT_TRUE(desktop.waitUntil([&] {
         const std::string lock = contentOf(folder / "sparkle-salon/open.lock");
         const auto line = lock.find('\n');
         return line != std::string::npos && line + 1 < lock.size();
     }));
-    const std::string game = desktop.gameWindow();
-    // Another click on the launcher, until its box shows.
-    const auto secondCopy = [&](std::string& box) {
-        auto second = std::async(std::launch::async, [&] {
-            return runProgram({SALON_PROGRAM, "--package", package});
-        });
-        while (second.wait_for(200ms) == std::future_status::timeout && (box = desktop.boxWindow()).empty()) {
+    const std::set<std::string> before = [] {
+        const auto shown = boxes();
+        return std::set<std::string>{shown.begin(), shown.end()};
+    }();
+    SecondCopy second{std::async(std::launch::async, [package] {
+        return runProgram({SALON_PROGRAM, "--package", package});
+    })};
+    while (second.program.wait_for(200ms) == std::future_status::timeout && second.box.empty()) {
+        for (const std::string& box : boxes()) {
+            if (!before.contains(box)) second.box = box;
         }
-        return second;
-    };
-    const auto answer = [](const std::string& box) {
-        runProgram({"xdotool", "mousemove", "--window", box, "210", "150", "click", "1"});
-    };
-    const auto isAbove = [](const std::string& upper, const std::string& lower) {
-        const std::vector<std::string> order = VirtualDesktop::stacking();
-        const auto upperAt = std::ranges::find(order, upper), lowerAt = std::ranges::find(order, lower);
-        return upperAt != order.end() && lowerAt != order.end() && upperAt > lowerAt;
-    };
+    }
+    return second;
+}
 
-    std::string box;
-    auto second = secondCopy(box);
-    ASSERT_FALSE(box.empty());
+TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGameComesToTheFront) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+    ASSERT_FALSE(second.box.empty());
+    const std::string game = desktop.gameWindow();
     // A click on the open game beside the box, given a moment to take effect.
     runProgram({"xdotool", "mousemove", "--window", game, "180", "100", "click", "1", "sleep", "1"});
-    EXPECT_TRUE(isAbove(box, game));
-    answer(box);
-    EXPECT_EQ(second.get().status, 1);
+    EXPECT_TRUE(isAbove(second.box, game));
+    answerOk(second.box);
+    EXPECT_EQ(second.program.get().status, 1);
 
     // Put away before the launcher is clicked again.
     runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
     ASSERT_TRUE(desktop.gameWindow().empty());
-    second = secondCopy(box);
-    ASSERT_FALSE(box.empty());
-    answer(box);
-    EXPECT_EQ(second.get().status, 1);
+    second = startSecondCopy(desktop, folder.path(), package);
+    ASSERT_FALSE(second.box.empty());
+    answerOk(second.box);
+    EXPECT_EQ(second.program.get().status, 1);
     EXPECT_TRUE(desktop.soon([&] { return desktop.gameWindow() == game && activeWindow() == game; }));
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
+/// The command, on the display that DISPLAY names, spelt with that ending: ".0" names its first screen.
+std::vector<std::string> withDisplaySpelt(const std::string& ending, std::vector<std::string> command) {
+    command.insert(command.begin(), {"sh", "-c", R"sh(DISPLAY="$DISPLAY$0" exec "$@")sh", ending});
+    return command;
+}
+
+/// A window of some other program, such as the terminal or the file manager that the second copy was started
+/// from. It lives as long as this does.
+class AnotherProgramsWindow {
+public:
+    AnotherProgramsWindow() {
+        window_ =
+            XCreateSimpleWindow(display_.get(), DefaultRootWindow(display_.get()), 0, 0, 200, 200, 0, 0, 0);
+        XStoreName(display_.get(), window_, "another program");
+        XMapWindow(display_.get(), window_);
+        XSync(display_.get(), False);
+    }
+    std::string id() const { return std::to_string(window_); }
+
+private:
+    std::unique_ptr<Display, decltype(&XCloseDisplay)> display_{XOpenDisplay(nullptr), XCloseDisplay};
+    Window window_ = 0;
+};
+
+TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBringsTheGameBack) {
+    // The same display, named as the open game was started on it and as the launcher starts the second.
+    for (const auto& [openOn, secondOn] : {std::pair{"", ""}, {".0", ""}, {"", ".0"}}) {
+        SCOPED_TRACE(fmt::format("the open game on :N{}, the second copy on :N{}", openOn, secondOn));
+        const host::TemporaryFolder screen;  // a server of its own
+        VirtualDesktop desktop{screen.path(), withDisplaySpelt(openOn, {SALON_PROGRAM, "--package", package}),
+                               VirtualDesktop::Manager::openbox};
+        ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        const std::string game = desktop.gameWindow();
+        runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
+        ASSERT_TRUE(desktop.gameWindow().empty());
+        // The keys are with another program when the launcher is clicked.
+        std::optional<AnotherProgramsWindow> other{std::in_place};
+        VirtualDesktop::askWindowManager(other->id(), "_NET_ACTIVE_WINDOW", {2L, 0L, 0L});
+        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == other->id(); }));
+
+        const ScopedVariable display{"DISPLAY", std::getenv("DISPLAY") + std::string{secondOn}};
+        SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+        ASSERT_FALSE(second.box.empty());
+        EXPECT_THAT(VirtualDesktop::properties(second.box, {"WM_TRANSIENT_FOR"}),
+                    HasSubstr(fmt::format("window id # {:#x}", std::stoul(game))));
+        EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
+        runProgram({"xdotool", "key", "Return"});
+        ASSERT_EQ(second.program.wait_for(5s), std::future_status::ready) << "Return did not answer the box";
+        EXPECT_EQ(second.program.get().status, 1);
+        EXPECT_TRUE(desktop.soon([&] { return desktop.gameWindow() == game && activeWindow() == game; }));
+        other.reset();  // while its display is there
+        const ProgramResult ended = desktop.quit();
+        EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+    }
+}
+
+TEST_F(DesktopProgram, TheBoxThatHasTheKeysIsAboveTheOtherCopysBoxAndReturnAnswersIt) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+    ASSERT_FALSE(second.box.empty());
+    // Esc in the open game, beside the other copy's box, until the exit box shows.
+    std::string exitBox;
+    runProgram({"xdotool", "search", "--name", "Sparkle Salon ", "windowfocus"});
+    ASSERT_TRUE(desktop.waitUntil([&] {
+        for (const std::string& box : boxes()) {
+            if (box != second.box) exitBox = box;
+        }
+        if (exitBox.empty()) runProgram({"xdotool", "key", "Escape", "sleep", "0.3"});
+        return !exitBox.empty();
+    }));
+    runProgram({"sleep", "1"});
+
+    const std::string keys = keyboardWindow();
+    ASSERT_THAT(keys, AnyOf(exitBox, second.box));
+    EXPECT_EQ(VirtualDesktop::stacking().back(), keys) << "the box that has the keys is under the other";
+    const std::string other = keys == exitBox ? second.box : exitBox;
+    runProgram({"xdotool", "key", "Return", "sleep", "1"});
+    EXPECT_THAT(boxes(), ElementsAre(other)) << "Return answered the box that has the keys, and it alone";
+    // Whichever it answered, the game plays on.
+    EXPECT_FALSE(desktop.gameWindow().empty());
+    if (keys == second.box) {
+        EXPECT_EQ(second.program.get().status, 1);
+        EXPECT_TRUE(keepPlaying(desktop, exitBox));
+    } else {
+        answerOk(second.box);
+        EXPECT_EQ(second.program.get().status, 1);
+    }
+    const ProgramResult ended = desktop.quit();
+    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
+TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
+    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
+        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+        const host::TemporaryFolder screen;  // a server of its own
+        VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+        ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        const std::string first = desktop.openBox();  // once the game takes Esc
+        ASSERT_FALSE(first.empty());
+        ASSERT_TRUE(keepPlaying(desktop, first));
+        // Return held down in the game while Esc opens the box, held on in the box, where the keyboard
+        // repeats it as presses of a key that is already down, and then let go.
+        runProgram(
+            {"xdotool", "search",  "--name", "Sparkle Salon ", "windowfocus", "keydown", "Return", "sleep",
+             "0.3",     "key",     "Escape", "sleep",          "1",           "keydown", "Return", "sleep",
+             "0.1",     "keydown", "Return", "sleep",          "0.5",         "keyup",   "Return", "sleep",
+             "1"});
+        const std::string box = desktop.boxWindow();
+        ASSERT_FALSE(box.empty()) << "the box was answered";
+        EXPECT_THAT(boxes(), ElementsAre(box)) << "the game plays on, and the box waits";
+        // Space presses the marked button, as on every desktop, and the mark starts on Keep playing.
+        runProgram({"xdotool", "key", "space"});
+        EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
+        EXPECT_FALSE(desktop.gameWindow().empty());
+        const ProgramResult ended = desktop.quit();
+        EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+    }
+}
+
+TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpensTheGame) {
+    // The server lives on after the open game, until the test is done with the second copy.
+    struct Done {
+        std::filesystem::path file;
+        ~Done() { std::ofstream{file}; }
+    };
+    VirtualDesktop desktop{folder.path(),
+                           {"sh", "-c", R"sh("$@"; until [ -e "$0" ]; do sleep 0.1; done)sh", folder / "done",
+                            SALON_PROGRAM, "--package", package},
+                           VirtualDesktop::Manager::openbox};
+    const Done done{folder / "done"};
+    SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+    ASSERT_FALSE(second.box.empty());
+    const std::string openGame = desktop.gameWindow();
+    const auto close = [](const std::string& window) {
+        VirtualDesktop::askWindowManager(window, "_NET_CLOSE_WINDOW", {0L, 2L});
+    };
+    close(openGame);
+    ASSERT_TRUE(desktop.soon([&] { return desktop.gameWindow().empty(); }));
+
+    answerOk(second.box);
+    ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); })) << "no game opened";
+    close(desktop.gameWindow());
+    ASSERT_EQ(second.program.wait_for(10s), std::future_status::ready);
+    const ProgramResult secondGame = second.program.get();
+    EXPECT_EQ(secondGame.status, 0) << secondGame.out << secondGame.err;
+    EXPECT_THAT(secondGame.err, HasSubstr("already open"));
 }
 
 TEST_F(DesktopProgram, SaysInOneBoxThatProgressCannotBeSavedOnAFullDisk) {

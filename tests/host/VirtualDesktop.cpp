@@ -237,9 +237,13 @@ std::optional<ProgramResult> VirtualDesktop::endsSoon() {
 ProgramResult VirtualDesktop::quit() {
     // Keys go to the window that has the focus, and a box of another program may have taken it.
     xdotool({"search", "--name", "Sparkle Salon ", "windowfocus"});
+    // The exit box's mark starts on Keep playing, and Tab moves it to Leave.
     while (isRunning()) {
-        const bool boxIsOpen = xdotool({"search", "--name", "^Sparkle Salon$"});
-        xdotool({"key", boxIsOpen ? "Return" : "Escape", "sleep", "0.3"});
+        if (xdotool({"search", "--name", "^Sparkle Salon$"})) {
+            xdotool({"key", "Tab", "Return", "sleep", "0.3"});
+        } else {
+            xdotool({"key", "Escape", "sleep", "0.3"});
+        }
     }
     return program_.get();
 }

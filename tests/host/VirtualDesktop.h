@@ -48,7 +48,8 @@ public:
     void click(Point at);
     void drag(Point from, Point to);
 
-    /// Presses Esc until the exit box opens, confirms it, and waits for the program's end.
+    /// Presses Esc until the exit box opens, chooses Leave there by its keys, and waits for the program's
+    /// end.
     ProgramResult quit();
     /// The program's end, if it comes within a few seconds.
     std::optional<ProgramResult> endsSoon();
