@@ -2,14 +2,16 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+
+#include "engine/storage/KeptFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -29,24 +31,11 @@ bool taken(const fs::path& name) {
 constexpr std::string_view kDraftStart = ".picture.";
 constexpr std::string_view kDraftEnd = ".part";
 
-bool isDraftName(const std::string& name) {
-    return name.starts_with(kDraftStart) && name.ends_with(kDraftEnd);
-}
-
 bool sameFile(int file, const fs::path& path) {
     struct stat opened {
     }, named{};
     return ::fstat(file, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-/// Zero, or the errno of the failure: EWOULDBLOCK when another holds the lock.
-int lockWithoutWaiting(int file) {
-    int locked;
-    do {
-        locked = ::flock(file, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    return locked == 0 ? 0 : errno;
 }
 
 /// Closes the file, and removes the draft's name if it has one.
@@ -67,7 +56,7 @@ public:
             file_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (file_ < 0 && errno == EEXIST) continue;
             if (file_ < 0) fail("cannot create", name_);
-            const int locked = lockWithoutWaiting(file_);
+            const int locked = engine::lockWithoutWaiting(file_);
             named = locked == 0 ? sameFile(file_, name_) : locked != EWOULDBLOCK;
             if (!named) ::close(file_);
         }
@@ -124,15 +113,8 @@ private:
 // Their writer holds a lock on each for as long as it lives, and a kill lets go of it, whatever the process's
 // id says afterwards. Where the file system has no locks, a draft stays, for it might be another copy's.
 void removeAbandonedAlbumDrafts(const fs::path& album) {
-    std::error_code error;
-    for (auto entry = fs::directory_iterator{album, error}; !error && entry != fs::directory_iterator{};
-         entry.increment(error)) {
-        if (!isDraftName(entry->path().filename())) continue;
-        const int draft = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (draft < 0) continue;
-        if (lockWithoutWaiting(draft) == 0 && sameFile(draft, entry->path())) ::unlink(entry->path().c_str());
-        ::close(draft);
-    }
+    static constexpr std::array kPictures{R"(\.picture)", R"(.+\.png)"};
+    engine::removeAbandonedDrafts(album, kPictures, engine::DraftSweep::byEachDraftsLock);
 }
 
 fs::path copyIntoAlbum(const fs::path& picture, const fs::path& album, Drafts drafts) {

@@ -342,12 +342,8 @@ TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGam
     ASSERT_TRUE(desktop.waitUntil([&] {
         return contentOf(folder / "sparkle-salon/settings.xml").find("APP_LAUNCH_COUNT") != std::string::npos;
     }));
-    // The lock names its holder on the first line, and where its window is after it.
-    EXPECT_TRUE(desktop.soon([&] {
-        const std::string lock = contentOf(folder / "sparkle-salon/open.lock");
-        const auto line = lock.find('\n');
-        return line != std::string::npos && line + 1 < lock.size();
-    }));
+    // Where its window is, in a note of its own.
+    EXPECT_TRUE(desktop.soon([&] { return !contentOf(folder / "sparkle-salon/open.window").empty(); }));
     const std::string game = desktop.gameWindow();
     // Another click on the launcher, until its box shows.
     const auto secondCopy = [&](std::string& box) {
