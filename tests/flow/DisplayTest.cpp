@@ -101,6 +101,35 @@ TEST(Album, TheCounterMovesOnlyWhenTheHostHasSaved) {
     EXPECT_TRUE(exists(child.albumDir() / "1.png"));
 }
 
+/// The album's pictures that lie in the folder, by name.
+std::vector<std::string> picturesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code notThere;
+    for (const auto& file : std::filesystem::directory_iterator{folder, notThere}) {
+        if (file.path().extension() == ".png") names.push_back(file.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Album, ThePicturesGoToTheAlbumAndLeaveNoCopyBehindSavedOrNot) {
+    Player child{showing(kDisplays[0])};
+    for (int save = 0; save < 3; ++save) child.tap(kDisplays[0].save).tick();
+    child.tap(kDisplays[0].mail).tick();
+    EXPECT_THAT(picturesIn(child.albumDir()), testing::ElementsAre("0.png", "1.png", "2.png"));
+    EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("screen.png")) << "kept for the mail";
+
+    // The album cannot be made: the host says that the picture was not saved, and the copy goes all the same.
+    std::filesystem::remove_all(child.albumDir());
+    putFile(child.albumDir(), "not a folder");
+    child.takeEvents();
+    child.tap(kDisplays[0].save).tick();
+    EXPECT_TRUE(child.asked(fmt::format("saveToAlbumWithFile({})", (child.dataDir() / "3.png").string())));
+    EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("The picture was not saved")));
+    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 3);
+    EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("screen.png"));
+}
+
 TEST(Album, APictureThatCannotBeWrittenIsRefusedByTheHostAndNoOlderOneGoesInItsPlace) {
     Player child{showing(kDisplays[0])};
     child.setAlbum(Player::Album::refuses);
