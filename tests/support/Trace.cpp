@@ -89,7 +89,8 @@ std::vector<SystemCall> parseTrace(const std::string& trace) {
         if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])) || space == line.npos)
             continue;
         const pid_t thread = std::stoi(line);
-        std::string text = line.substr(space + 1);
+        // strace pads a short id to the width of a long one.
+        std::string text = line.substr(std::min(line.find_first_not_of(' ', space), line.size()));
         if (text.starts_with("+++") || text.starts_with("---")) continue;
         if (text.ends_with(kUnfinished)) {
             unfinished[thread] = text.substr(0, text.size() - kUnfinished.size());
