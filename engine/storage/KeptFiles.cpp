@@ -310,6 +310,11 @@ bool removeKeptFile(const std::filesystem::path& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+bool isKeptFile(const std::filesystem::path& path) {
+    struct stat status {};
+    return retried([&] { return ::lstat(path.c_str(), &status); }) == 0 && S_ISREG(status.st_mode);
+}
+
 std::vector<std::filesystem::path> removeAbandonedDrafts(const std::filesystem::path& folder,
                                                          std::span<const char* const> targets,
                                                          DraftSweep sweep) {

@@ -79,6 +79,8 @@ bool writeKeptFile(const std::filesystem::path& target, std::string_view bytes);
 
 /// Removes a regular file, but nothing else that lies at its name. True when no file is left there.
 bool removeKeptFile(const std::filesystem::path& path);
+/// Whether a regular file lies at the name itself, not at the end of a link, as the game keeps its files.
+bool isKeptFile(const std::filesystem::path& path);
 
 /// Who decides that a draft's writer is gone.
 enum class DraftSweep {
