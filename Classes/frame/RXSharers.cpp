@@ -4,7 +4,8 @@
 #include "Classes/frame/HostBridge.h"
 
 #include <deque>
-#include <filesystem>
+
+#include "engine/storage/KeptFiles.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ void letGoOfOldestPicture() {
     awaiting.pop_front();
     // A later save of the same picture, which the host has still to copy, needs it yet.
     if (handled.empty() || std::ranges::find(awaiting, handled) != awaiting.end()) return;
-    std::error_code error;
-    std::filesystem::remove(handled, error);
-    if (error) logLine("Cannot remove {}: {}", handled, error.message());
+    if (!removeKeptFile(handled)) logLine("Cannot remove {}", handled);
 }
 
 }  // namespace
