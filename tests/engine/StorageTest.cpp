@@ -266,6 +266,7 @@ TEST_F(Storage, APipeOrALinkUnderTheNameOfADraftIsNeverWrittenThroughAndTheFlush
     const auto dash = last.rfind('-');
     const unsigned next = std::stoul(last.substr(dash + 1)) + 1;
     const std::filesystem::path outside = folder / "parents/notes.xml";
+    std::filesystem::create_directories(outside.parent_path());
     std::vector<std::filesystem::path> pipes, links;
     for (unsigned number = next; number < next + 4; ++number) {
         links.push_back(fmt::format("{}.{}-{}.part", path, getpid(), number));

@@ -111,6 +111,10 @@ TEST(FolderLock, KeepsASecondCopyOutWhateverLiesAtItsNamesAndWritesThroughNothin
                             fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
             ASSERT_EQ(chown(data.c_str(), player(), player()), 0);
             if (at.make) at.make(data / name, parents);
+            // The parent's file is the player's, as in a family's shared account.
+            if (fs::exists(parents)) {
+                ASSERT_EQ(chown(parents.c_str(), player(), player()), 0);
+            }
             const auto type = fs::symlink_status(data / name).type();
             const std::string parentsBefore = contentOf(parents);
 
