@@ -126,4 +126,28 @@ TEST(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameStar
     }
 }
 
+TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
+    namespace fs = std::filesystem;
+    const auto asThePlayer = [](std::vector<std::string> command, const std::string& input = "") {
+        command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        return runProgram(command, input);
+    };
+    if (geteuid() != 0 || asThePlayer({"true"}).status != 0)
+        GTEST_SKIP() << "this machine lets no test run as another user";
+    const host::TemporaryFolder home;
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    // A folder of the player's that she may write but not list, and so not lock: a second copy could not be
+    // kept out of it.
+    const fs::path data = home / "data";
+    fs::create_directory(data);
+    ASSERT_EQ(chown(data.c_str(), 65534, 65534), 0);
+    fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+
+    const ProgramResult launch =
+        asThePlayer({DRIVE_PROGRAM, "--data", data, "--set", "LEVEL_1_PASSED=true"}, "tick 1\nevents\n");
+    ASSERT_EQ(launch.status, 0) << launch.err;
+    EXPECT_EQ(toldCannotSave(launch.out), 1);
+    EXPECT_TRUE(fs::is_empty(data));
+}
+
 }  // namespace
