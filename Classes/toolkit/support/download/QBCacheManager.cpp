@@ -15,10 +15,11 @@ struct TiffBytes {
 
     static tmsize_t read(thandle_t handle, void* into, tmsize_t size) {
         auto& tiff = *static_cast<TiffBytes*>(handle);
-        const std::uint64_t left = tiff.bytes.size() - std::min<std::uint64_t>(tiff.at, tiff.bytes.size());
-        const auto count =
-            static_cast<std::size_t>(std::min<std::uint64_t>(left, static_cast<std::uint64_t>(size)));
-        std::copy_n(tiff.bytes.data() + tiff.at, count, static_cast<char*>(into));
+        // Past the end, where a seek may go, there is nothing to read.
+        const std::string_view left = tiff.bytes.substr(std::min<std::uint64_t>(tiff.at, tiff.bytes.size()));
+        const std::size_t count =
+            std::min(left.size(), static_cast<std::size_t>(std::max<tmsize_t>(size, 0)));
+        std::copy_n(left.data(), count, static_cast<char*>(into));
         tiff.at += count;
         return static_cast<tmsize_t>(count);
     }
