@@ -126,6 +126,7 @@ bool Settings::keepPartlyReadFileAside() {
 }
 
 bool Settings::setAsideDamagedFile() {
+    if (!files().mayWrite()) return false;
     std::error_code error;
     const auto found = std::filesystem::symlink_status(path_, error);
     // One that is gone needs no setting aside; one that has become something else is not the game's to move.

@@ -150,4 +150,21 @@ TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
     EXPECT_TRUE(fs::is_empty(data));
 }
 
+TEST(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
+    namespace fs = std::filesystem;
+    const host::TemporaryFolder data;
+    fs::create_directory(data / "album");
+    const fs::path pipes[] = {data / "album/.picture.1-1.part", data / "settings.xml.1-1.part"};
+    const fs::path links[] = {data / "album/.picture.2.part", data / ".settings.xml.salon-1-1.draft"};
+    for (const fs::path& pipe : pipes) ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (const fs::path& link : links) fs::create_symlink(data / "nowhere", link);
+
+    const ProgramResult launch = runProgram({DRIVE_PROGRAM, "--data", data.path()}, "tick 1\nevents\n");
+    ASSERT_EQ(launch.status, 0) << launch.err;
+    EXPECT_EQ(toldCannotSave(launch.out), 0);
+    for (const fs::path& pipe : pipes) EXPECT_TRUE(fs::is_fifo(pipe)) << pipe;
+    for (const fs::path& link : links) EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_FALSE(fs::exists(data / "nowhere"));
+}
+
 }  // namespace
