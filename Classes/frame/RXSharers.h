@@ -8,7 +8,7 @@ public:
     /// The setting whose value names the next album picture.
     static constexpr const char* kPictureCounterKey = "CAKE_PICTURE";
 
-    /// The host answers later, through pictureDidSave.
+    /// The host answers later, through pictureDidSave, and the game's copy of the picture then goes.
     static void saveToAlbumWithFile(const char* path);
     /// A failed save leaves the counter alone, so the next try writes the same file again.
     static void pictureDidSave(int ok);

@@ -20,6 +20,7 @@ constexpr std::array kWrittenFiles{
     R"(-?[0-9]+\.png)",                    // the pictures for the album, by their number
     R"(screen\.png)",                      // the picture for mail
     R"([0-9a-f]{32})",                     // downloads, by the digest of their address
+    R"(open\.window)",                     // where the desktop's window is, for a second copy
 };
 
 void startSound() {

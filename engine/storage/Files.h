@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Service.h"
+#include "engine/storage/KeptFiles.h"
 
 namespace engine {
 
@@ -28,9 +29,13 @@ public:
 
     /// Removes what earlier copies of the game left half written: the drafts, in the writable folder itself,
     /// of the files there whose names match one of the patterns (extended regular expressions, of the whole
-    /// name), that this process did not begin. Only the copy that holds the folder writes there, so only it
-    /// does this; the files of others that merely look like drafts stay.
-    void removeAbandonedDrafts(std::span<const char* const> writtenFiles) const;
+    /// name), whose writers are gone. Only the copy that holds the folder writes there, so only it does this;
+    /// the files of others that merely look like drafts stay. Where the folder cannot be locked at all, this
+    /// copy writes nothing there from now on: it could not keep a second copy from erasing its progress.
+    void removeAbandonedDrafts(std::span<const char* const> writtenFiles);
+
+    /// False once the game has found that it must write nothing into the writable folder.
+    bool mayWrite() const { return mayWrite_; }
 
     /// Logs a file or frame that was asked for in vain, once for each name.
     void reportMissing(std::string_view name);
@@ -38,6 +43,7 @@ public:
 private:
     std::filesystem::path package_;
     std::filesystem::path writable_;
+    bool mayWrite_ = true;
     std::set<std::string, std::less<>> reported_;
 };
 
@@ -45,22 +51,11 @@ inline Files& files() {
     return service<Files>();
 }
 
+/// A file whole, without waiting and, in the writable folder, without following a link.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-/// A file read whole, or the errno that says why it was not: EFBIG when it holds more than `largest` bytes,
-/// which are then never read.
-struct FileContent {
-    std::string bytes;
-    int error = 0;
-};
-FileContent readFileUpTo(const std::filesystem::path& path, std::size_t largest);
-
-/// Replaces a file atomically and durably: whatever happens, it holds the old bytes or the new.
-/// A failure is logged.
+/// Replaces a file atomically and durably, through a draft: whatever happens, it holds the old bytes or the
+/// new. A failure is logged.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
-
-/// Where to write a file before it takes the target's place: beside it, under a name that no other
-/// writer shares, in this process or another, so that nobody can put someone else's half in place.
-std::string draftPathFor(const std::filesystem::path& target);
 
 }  // namespace engine

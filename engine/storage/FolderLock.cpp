@@ -1,74 +1,74 @@
 #include "engine/storage/FolderLock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <string>
 
+#include "engine/storage/KeptFiles.h"
+
 namespace engine {
 namespace {
 
-constexpr const char* kLockName = "open.lock";
 constexpr std::size_t kLongestNote = 4096;
 
-/// The holder's process id on a line of its own, then what it tells others. Without its name the folder is
-/// held all the same: the game in this process then leaves every draft be, and a copy that is kept out finds
-/// no way to the open game beyond its own box.
-void nameHolder(int file, const std::string& note) {
-    const std::string content = std::to_string(::getpid()) + "\n" + note;
-    if (::ftruncate(file, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::pwrite(file, content.data(), content.size(), 0);
+/// Whether the open file holds a lock of its own, as the system lists the locks of each open file.
+bool holdsLock(int file) {
+    const FileContent info = readKeptFile(fmt::format("/proc/self/fdinfo/{}", file), kLongestNote);
+    return info.bytes.find("\nlock:") != std::string::npos && info.bytes.find("FLOCK") != std::string::npos;
+}
+
+/// Whether any open file of this process, whichever part of it opened it, locks the same folder.
+bool lockedByThisProcess(int folder) {
+    struct stat locked {};
+    if (::fstat(folder, &locked) != 0) return false;
+    DIR* const open = ::opendir("/proc/self/fd");
+    if (!open) return false;
+    bool held = false;
+    while (const dirent* entry = ::readdir(open)) {
+        int file = -1;
+        const std::string_view name = entry->d_name;
+        if (std::from_chars(name.data(), name.data() + name.size(), file).ec != std::errc{}) continue;
+        struct stat status {};
+        if (file == folder || ::fstat(file, &status) != 0 || status.st_dev != locked.st_dev ||
+            status.st_ino != locked.st_ino)
+            continue;
+        if ((held = holdsLock(file))) break;
     }
-}
-
-std::string contentOf(int file) {
-    std::string content(kLongestNote, '\0');
-    const ssize_t read = file < 0 ? -1 : ::pread(file, content.data(), content.size(), 0);
-    content.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
-    return content;
-}
-
-pid_t holderNamedIn(int file) {
-    const std::string content = contentOf(file);
-    pid_t holder = 0;
-    std::from_chars(content.data(), content.data() + content.size(), holder);
-    return holder;
+    ::closedir(open);
+    return held;
 }
 
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
-    : file_(::open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (file_ < 0) return;
-    int locked;
-    do {
-        locked = ::flock(file_, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
+    : note_(folder / kNoteName), folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (folder_ < 0) return;
+    const int locked = lockWithoutWaiting(folder_);
     taken_ = locked == 0;
-    takenByAnother_ = locked != 0 && errno == EWOULDBLOCK;
-    if (taken_) nameHolder(file_, "");  // what a copy that was killed said holds no more
-    if (takenByAnother_) holder_ = holderNamedIn(file_);
+    takenByAnother_ = locked == EWOULDBLOCK;
+    if (taken_) removeKeptFile(note_);  // what a copy that was killed said holds no more
 }
 
 FolderLock::~FolderLock() {
-    if (file_ >= 0) ::close(file_);
+    if (folder_ >= 0) ::close(folder_);
 }
 
 void FolderLock::tellOthers(const std::string& note) const {
-    if (taken_) nameHolder(file_, note);
+    if (taken_) writeKeptFile(note_, note);
 }
 
 std::string FolderLock::toldByHolder() const {
-    const std::string content = contentOf(file_);
-    const auto line = content.find('\n');
-    return line == content.npos ? "" : content.substr(line + 1);
+    return readKeptFile(note_, kLongestNote).bytes;
 }
 
 bool FolderLock::heldByThisProcess() const {
-    return taken_ || (takenByAnother_ && holder_ == ::getpid());
+    return taken_ || (takenByAnother_ && lockedByThisProcess(folder_));
 }
 
 }  // namespace engine

@@ -3,8 +3,6 @@
 // copy that holds the folder may take what it finds half written there for abandoned.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,17 +10,25 @@ namespace engine {
 
 class FolderLock {
 public:
-    /// Takes the folder for as long as this lives, unless it is taken. The system lets go of it when the
-    /// process ends, however it ends, so a copy that was killed never keeps the next one out.
+    /// The note in which the holder tells a copy that is kept out where its window is.
+    static constexpr const char* kNoteName = "open.window";
+
+    /// Takes the folder for as long as this lives, unless it is taken. The lock is on the folder itself, so
+    /// that no file in it, whatever it is or becomes, can let a second copy in. The system lets go of it when
+    /// the process ends, however it ends, so a copy that was killed never keeps the next one out.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    /// True when another lock holds the folder. A folder that cannot be locked at all (it could not be made,
-    /// say) is no reason to turn a child away: the game then says once that progress cannot be saved.
+    /// True when another lock holds the folder, one of this process's included.
     bool takenByAnother() const { return takenByAnother_; }
-    /// True when this process holds the folder, by this lock or by one that it took before.
+    /// True when no lock can be had at all: the folder cannot be opened, say, or its file system has no
+    /// locks. A child is not turned away for it, but the game then writes nothing there, for it could not
+    /// keep a second copy out, and says once that progress cannot be saved.
+    bool unlockable() const { return !taken_ && !takenByAnother_; }
+    /// True when this process holds the folder, by this lock or by one that it took before: as the system's
+    /// locks say, not as any file does.
     bool heldByThisProcess() const;
 
     /// A line for a copy that is kept out, such as where to find this one's window. It lasts while this
@@ -32,12 +38,10 @@ public:
     std::string toldByHolder() const;
 
 private:
-    int file_ = -1;
+    std::filesystem::path note_;
+    int folder_ = -1;
     bool taken_ = false;
     bool takenByAnother_ = false;
-    /// Who holds the folder, as the lock file says: its holder writes its process id on the first line, and
-    /// what it tells others after it.
-    pid_t holder_ = 0;
 };
 
 }  // namespace engine

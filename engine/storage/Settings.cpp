@@ -52,14 +52,16 @@ T valueOr(const std::optional<Settings::Value>& value, T absent) {
 }  // namespace
 
 Settings::Settings() : path_(files().writablePath(kFileName)) {
-    std::error_code error;
-    if (!std::filesystem::exists(path_, error)) return;
-    const FileContent file = readFileUpTo(path_, kLargestStore);
-    // A file that this user may not read is no damage: it may be whole, so it is neither moved nor replaced.
-    if (file.error == EACCES || file.error == EPERM) {
+    // The one look at the file: whatever it finds decides, so that a file that goes or comes in between
+    // cannot be taken for something else.
+    const FileContent file = readKeptFile(path_, kLargestStore);
+    if (file.error == ENOENT) return;
+    if (file.error != 0 && file.error != EFBIG) {
+        // A file that cannot be read now, or something that is no file, is no damage: it may be whole, and
+        // the next launch may read it, so it is neither moved nor replaced.
         unreadableInPlace_ = true;
         logLine("The settings in {} cannot be read ({}), so nothing is saved over them", path_,
-                std::strerror(file.error));
+                describeError(file.error));
         return;
     }
     if (file.error == EFBIG) logLine("The settings in {} are larger than any the game writes", path_);
@@ -110,7 +112,8 @@ Settings::Reading Settings::parse(const std::string& text) {
 std::string Settings::asideName() const {
     std::error_code error;
     std::string aside = path_ + ".damaged";
-    for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", path_, n);
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n)
+        aside = fmt::format("{}.damaged{}", path_, n);
     return aside;
 }
 
@@ -123,9 +126,15 @@ bool Settings::keepPartlyReadFileAside() {
 }
 
 bool Settings::setAsideDamagedFile() {
+    if (!files().mayWrite()) return false;
     std::error_code error;
+    const auto found = std::filesystem::symlink_status(path_, error);
+    // One that is gone needs no setting aside; one that has become something else is not the game's to move.
+    if (found.type() == std::filesystem::file_type::not_found) return true;
+    if (!error && found.type() != std::filesystem::file_type::regular)
+        error = std::make_error_code(std::errc::operation_not_permitted);
     const std::string aside = asideName();
-    std::filesystem::rename(path_, aside, error);
+    if (!error) std::filesystem::rename(path_, aside, error);
     if (error) {
         logLine("The settings in {} are damaged and cannot be set aside: {}", path_, error.message());
     } else {

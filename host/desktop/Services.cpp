@@ -2,6 +2,8 @@
 
 #include "host/album/Album.h"
 
+#include "engine/storage/KeptFiles.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
@@ -139,9 +141,10 @@ void Services::saveToAlbum(const fs::path& picture) {
     pictureDidSave_(true);
 }
 
-// The game hands over a picture that it could not write all the same, so that the parent hears of it.
+// The game hands over a picture that it could not write all the same, so that the parent hears of it. What
+// lies at its name and is not the game's picture, such as a link or a pipe, goes to no mail program.
 void Services::mail(const fs::path& picture) {
-    if (std::error_code unreadable; !fs::is_regular_file(picture, unreadable)) {
+    if (!engine::isKeptFile(picture)) {
         fmt::print(stderr, "salon: the picture was not mailed: \"{}\" is not there\n", picture.string());
         dialogs_.tell(kNotAttached);
         return;

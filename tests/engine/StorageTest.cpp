@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,6 +258,32 @@ TEST_F(Storage, AFlushNeverPutsAnotherWritersDraftInPlace) {
     ASSERT_TRUE(settings().flush());
     EXPECT_EQ(Settings{}.getInt("mine"), 2);
     for (const std::string& draft : theirs) EXPECT_EQ(readFile(draft), "<settings><int key='n'>1") << draft;
+}
+
+TEST_F(Storage, APipeOrALinkUnderTheNameOfADraftIsNeverWrittenThroughAndTheFlushGoesOn) {
+    // The names that the next drafts of the store could take, old and new, as someone else's.
+    const std::string last = draftPathFor(path);
+    const auto dash = last.rfind('-');
+    const unsigned next = std::stoul(last.substr(dash + 1)) + 1;
+    const std::filesystem::path outside = folder / "parents/notes.xml";
+    std::filesystem::create_directories(outside.parent_path());
+    std::vector<std::filesystem::path> pipes, links;
+    for (unsigned number = next; number < next + 4; ++number) {
+        links.push_back(fmt::format("{}.{}-{}.part", path, getpid(), number));
+        const std::string draft = fmt::format("{}/.settings.xml.salon-{}-{}.draft",
+                                              files().writableFolder().string(), getpid(), number);
+        (number % 2 ? pipes : links).push_back(draft);
+    }
+    for (const auto& link : links) std::filesystem::create_symlink(outside, link);
+    for (const auto& pipe : pipes) ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+
+    settings().setInt("mine", 3);
+    ASSERT_TRUE(settings().flush());
+    EXPECT_EQ(Settings{}.getInt("mine"), 3);
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+    for (const auto& link : links) EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+    for (const auto& pipe : pipes) EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << pipe;
 }
 
 TEST_F(Storage, ResumingContinuesOnlyMusicThatWasPaused) {

@@ -101,6 +101,35 @@ TEST(Album, TheCounterMovesOnlyWhenTheHostHasSaved) {
     EXPECT_TRUE(exists(child.albumDir() / "1.png"));
 }
 
+/// The album's pictures that lie in the folder, by name.
+std::vector<std::string> picturesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code notThere;
+    for (const auto& file : std::filesystem::directory_iterator{folder, notThere}) {
+        if (file.path().extension() == ".png") names.push_back(file.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Album, ThePicturesGoToTheAlbumAndLeaveNoCopyBehindSavedOrNot) {
+    Player child{showing(kDisplays[0])};
+    for (int save = 0; save < 3; ++save) child.tap(kDisplays[0].save).tick();
+    child.tap(kDisplays[0].mail).tick();
+    EXPECT_THAT(picturesIn(child.albumDir()), testing::ElementsAre("0.png", "1.png", "2.png"));
+    EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("screen.png")) << "kept for the mail";
+
+    // The album cannot be made: the host says that the picture was not saved, and the copy goes all the same.
+    std::filesystem::remove_all(child.albumDir());
+    putFile(child.albumDir(), "not a folder");
+    child.takeEvents();
+    child.tap(kDisplays[0].save).tick();
+    EXPECT_TRUE(child.asked(fmt::format("saveToAlbumWithFile({})", (child.dataDir() / "3.png").string())));
+    EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("The picture was not saved")));
+    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 3);
+    EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("screen.png"));
+}
+
 TEST(Album, APictureThatCannotBeWrittenIsRefusedByTheHostAndNoOlderOneGoesInItsPlace) {
     Player child{showing(kDisplays[0])};
     child.setAlbum(Player::Album::refuses);
@@ -124,15 +153,32 @@ TEST(Album, APictureThatCannotBeWrittenIsRefusedByTheHostAndNoOlderOneGoesInItsP
     EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("Cannot write")));
 }
 
-TEST(Album, AnOlderPictureThatCannotBeTakenAwayIsNotHandedOverButTheHostHearsOfTheAttempt) {
-    Player child{showing(kDisplays[0])};
-    // A folder with something in it takes the pictures' names, so they can neither be written nor removed.
-    for (const char* name : {"0.png", "screen.png"}) putFile(child.dataDir() / name / "older.png", "older");
-    child.tap(kDisplays[0].save).tap(kDisplays[0].mail).tick();
-    EXPECT_TRUE(child.asked("saveToAlbumWithFile()"));
-    EXPECT_TRUE(child.asked("shareByEmailWithFile()"));
-    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 0);
-    EXPECT_FALSE(exists(child.albumDir() / "0.png"));
+TEST(Album, WhatIsNotAnOlderPictureOfTheGameStaysAndIsNotHandedOverButTheHostHearsOfTheAttempt) {
+    namespace fs = std::filesystem;
+    // A folder with something in it, or a link to someone else's file, takes the pictures' names: they can
+    // neither be written nor removed.
+    const std::function<void(const fs::path&)> takings[] = {
+        [](const fs::path& name) { putFile(name / "older.png", "older"); },
+        [](const fs::path& name) {
+            putFile(name.parent_path() / "theirs" / name.filename(), "theirs");
+            fs::create_symlink(name.parent_path() / "theirs" / name.filename(), name);
+        },
+    };
+    for (const auto& take : takings) {
+        Player child{showing(kDisplays[0])};
+        for (const char* name : {"0.png", "screen.png"}) take(child.dataDir() / name);
+        child.tap(kDisplays[0].save).tap(kDisplays[0].mail).tick();
+        EXPECT_TRUE(child.asked("saveToAlbumWithFile()"));
+        EXPECT_TRUE(child.asked("shareByEmailWithFile()"));
+        EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 0);
+        EXPECT_FALSE(exists(child.albumDir() / "0.png"));
+        for (const char* name : {"0.png", "screen.png"}) {
+            EXPECT_TRUE(exists(fs::symlink_status(child.dataDir() / name))) << name;
+            if (fs::is_symlink(child.dataDir() / name)) {
+                EXPECT_EQ(contentOf(child.dataDir() / name), "theirs");
+            }
+        }
+    }
 }
 
 TEST(DisplayBackground, GoesByTheLevelAndIsTheFirstLevelsForAnyOther) {

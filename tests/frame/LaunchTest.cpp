@@ -1,4 +1,7 @@
 // The launch, the background and a lost GL context.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,8 +54,10 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
     std::vector<std::filesystem::path> abandoned;
     for (const std::string& writer : writers) {
         for (const char* target : {"settings.xml", "settings.xml.damaged2", "0.png", "screen.png",
-                                   "0123456789abcdef0123456789abcdef"})
+                                   "0123456789abcdef0123456789abcdef"}) {
             abandoned.push_back(data / fmt::format("{}.{}.part", target, writer));
+            abandoned.push_back(data / fmt::format(".{}.salon-{}.draft", target, writer));
+        }
     }
     const std::filesystem::path kept[] = {draftPathFor(data / "settings.xml"),  // this copy's own, on its way
                                           data / "movie.mkv.4000001-7.part",
@@ -62,18 +67,40 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
                                           data / fmt::format("cache/3f2a.{}-1.part", ended),
                                           data / fmt::format("3f2a.{}-1.part", ended),
                                           data / fmt::format("0.png.{}-x.part", ended),
+                                          data / "settings.xml.-4000001-1.part",
+                                          data / ".settings.xml.salon--4000001-1.draft",
                                           data / "notes.part"};
+    // Links and pipes under drafts' names are nobody's drafts, and a draft whose writer still holds its lock
+    // is on its way.
+    const std::filesystem::path parents = data / "notes/parents.xml";
+    putFile(parents, "theirs");
+    const std::filesystem::path notFiles[] = {data / fmt::format("settings.xml.{}-4.part", ended),
+                                              data / fmt::format(".0.png.salon-{}-4.draft", ended),
+                                              data / fmt::format("screen.png.{}-4.part", ended),
+                                              data / fmt::format(".screen.png.salon-{}-5.draft", ended)};
+    std::filesystem::create_symlink(parents, notFiles[0]);
+    std::filesystem::create_symlink(data / "nowhere", notFiles[1]);
+    for (const auto& pipe : {notFiles[2], notFiles[3]}) ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::filesystem::path written = data / fmt::format(".settings.xml.salon-{}-6.draft", ended);
+    putFile(written, "half");
+    const int writing = open(written.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writing, LOCK_EX), 0);
     const auto leaveDrafts = [&] {
         for (const auto& file : abandoned) putFile(file, "half");
         for (const auto& file : kept) putFile(file, "half");
     };
+    const auto lies = [](const std::filesystem::path& file) {
+        return std::filesystem::exists(std::filesystem::symlink_status(file));
+    };
 
-    // Another copy of the game holds the folder, and may be writing its drafts now.
+    // Another copy of the game holds the folder, and may be writing its drafts now. What a file says of who
+    // holds it counts for nothing.
     int held[2];
     ASSERT_EQ(pipe(held), 0);
     const pid_t holder = fork();
     if (holder == 0) {
         const engine::FolderLock lock{data.path()};
+        putFile(data / "open.lock", fmt::format("{}\n", getppid()));
         if (write(held[1], "y", 1) != 1) _exit(1);
         pause();
     }
@@ -95,7 +122,11 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
         const Player child{{.dataDir = data.path()}};
         for (const auto& file : abandoned) EXPECT_FALSE(exists(file)) << file;
         for (const auto& file : kept) EXPECT_TRUE(exists(file)) << file;
+        for (const auto& file : notFiles) EXPECT_TRUE(lies(file)) << file;
+        EXPECT_TRUE(exists(written));
+        EXPECT_EQ(contentOf(parents), "theirs");
     }
+    close(writing);
 }
 
 TEST(Launch, ProgressThatCannotBeSavedIsToldToTheHostOnceARun) {

@@ -368,13 +368,8 @@ struct SecondCopy {
 
 SecondCopy startSecondCopy(VirtualDesktop& desktop, const std::filesystem::path& folder,
                            const std::string& package) {
-    // Once it has started, the open game leaves word of its window for a second copy. The lock names its
-    // holder on the first line, and where its window is after it.
-    EXPECT_TRUE(desktop.waitUntil([&] {
-        const std::string lock = contentOf(folder / "sparkle-salon/open.lock");
-        const auto line = lock.find('\n');
-        return line != std::string::npos && line + 1 < lock.size();
-    }));
+    // Once it has started, the open game leaves word of its window for a second copy, in a note of its own.
+    EXPECT_TRUE(desktop.waitUntil([&] { return !contentOf(folder / "sparkle-salon/open.window").empty(); }));
     const std::set<std::string> before = [] {
         const auto shown = boxes();
         return std::set<std::string>{shown.begin(), shown.end()};

@@ -2,16 +2,19 @@
 #include "engine/storage/FolderLock.h"
 
 #include "host/headless/TemporaryFolder.h"
+#include "tests/support/System.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
-TEST(DataFolderLock, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
+TEST(FolderLock, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
     const host::TemporaryFolder folder;
     int told[2];
     ASSERT_EQ(pipe(told), 0);
@@ -37,7 +40,7 @@ TEST(DataFolderLock, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
     close(told[1]);
 }
 
-TEST(DataFolderLock, TellsACopyThatIsKeptOutWhatTheHolderSaidAndTheNextHolderStartsAfresh) {
+TEST(FolderLock, TellsACopyThatIsKeptOutWhatTheHolderSaidAndTheNextHolderStartsAfresh) {
     const host::TemporaryFolder folder;
     {
         const engine::FolderLock holder{folder.path()};
@@ -50,6 +53,105 @@ TEST(DataFolderLock, TellsACopyThatIsKeptOutWhatTheHolderSaidAndTheNextHolderSta
     }
     const engine::FolderLock next{folder.path()};
     EXPECT_EQ(engine::FolderLock{folder.path()}.toldByHolder(), "");
+}
+
+/// The player: under root, a user without any rights of her own, as a lock file left by `sudo salon` meets
+/// her.
+uid_t player() {
+    return geteuid() == 0 ? 65534 : geteuid();
+}
+
+/// A copy of the game in a process of its own, as the player. It ends after a while, so that one that
+/// hangs on what it finds fails the test rather than hang it.
+pid_t runAsPlayer(const std::function<int()>& copy) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    alarm(20);
+    const uid_t uid = player();
+    if (uid != geteuid() && (setresgid(uid, uid, uid) != 0 || setresuid(uid, uid, uid) != 0)) _exit(99);
+    _exit(copy());
+}
+
+int endOf(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(FolderLock, KeepsASecondCopyOutWhateverLiesAtItsNamesAndWritesThroughNothing) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& name, const fs::path& parents)> make;
+    };
+    const Case cases[] = {
+        {"a link to a parent's file",
+         [](const fs::path& name, const fs::path& parents) {
+             putFile(parents, "the parent's own");
+             fs::create_symlink(parents, name);
+         }},
+        {"a dangling link",
+         [](const fs::path& name, const fs::path& parents) { fs::create_symlink(parents, name); }},
+        {"a pipe", [](const fs::path& name, const fs::path&) { ASSERT_EQ(mkfifo(name.c_str(), 0666), 0); }},
+        {"a folder", [](const fs::path& name, const fs::path&) { fs::create_directory(name); }},
+        {"a file that the player may read but not write",
+         [](const fs::path& name, const fs::path&) {
+             putFile(name, "");
+             fs::permissions(name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+        {"removed while the game runs", {}},
+    };
+    for (const char* name : {"open.lock", engine::FolderLock::kNoteName}) {
+        for (const Case& at : cases) {
+            const std::string what = fmt::format("{} at {}", at.what, name);
+            const host::TemporaryFolder home;
+            const fs::path data = home / "data", parents = home / "parents.txt";
+            fs::create_directory(data);
+            fs::permissions(home.path(),
+                            fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+            ASSERT_EQ(chown(data.c_str(), player(), player()), 0);
+            if (at.make) at.make(data / name, parents);
+            // The parent's file is the player's, as in a family's shared account.
+            if (fs::exists(parents)) {
+                ASSERT_EQ(chown(parents.c_str(), player(), player()), 0);
+            }
+            const auto type = fs::symlink_status(data / name).type();
+            const std::string parentsBefore = contentOf(parents);
+
+            int took[2];
+            ASSERT_EQ(pipe(took), 0);
+            const pid_t holder = runAsPlayer([&] {
+                const engine::FolderLock lock{data};
+                lock.tellOthers(":1 4194310");
+                const char said = lock.takenByAnother() || lock.unlockable() ? 'n' : 'y';
+                if (write(took[1], &said, 1) != 1) return 1;
+                pause();
+                return 0;
+            });
+            close(took[1]);
+            char said = 0;
+            EXPECT_EQ(read(took[0], &said, 1), 1) << what;
+            EXPECT_EQ(said, 'y') << what;
+            if (!at.make) {
+                for (const auto& file : fs::directory_iterator{data}) fs::remove(file);
+            }
+            const pid_t second = runAsPlayer([&] {
+                const engine::FolderLock lock{data};
+                [[maybe_unused]] const std::string told = lock.toldByHolder();
+                return lock.takenByAnother() ? 0 : 1;
+            });
+            EXPECT_EQ(endOf(second), 0) << what << ": a second copy is kept out";
+            kill(holder, SIGKILL);
+            endOf(holder);
+            close(took[0]);
+
+            EXPECT_EQ(contentOf(parents), parentsBefore) << what;
+            EXPECT_EQ(fs::exists(parents), !parentsBefore.empty()) << what;
+            if (at.make) {
+                EXPECT_EQ(fs::symlink_status(data / name).type(), type) << what;
+            }
+        }
+    }
 }
 
 }  // namespace

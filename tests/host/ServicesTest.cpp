@@ -1,6 +1,7 @@
 // The desktop's album, mail, shortcut and exit box, and the user's folders that they use.
 #include "host/desktop/Services.h"
 
+#include "engine/storage/KeptFiles.h"
 #include "host/album/Album.h"
 #include "host/desktop/UserEnvironment.h"
 #include "host/headless/TemporaryFolder.h"
@@ -85,73 +86,109 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
+/// The names that a parent sees in the folder, without the hidden ones.
+std::vector<std::string> visibleNamesIn(const fs::path& folder) {
+    std::vector<std::string> names = namesIn(folder);
+    std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
+    return names;
+}
+
 TEST_F(DesktopServices, APictureCutShortByAKillOrAFullDiskLeavesNothingInTheAlbum) {
     const fs::path picture = home / "0.png";
     const fs::path album = home / "album";
     putFile(picture, std::string(300'000, 'p'));
-    // On a file system without unnamed files the copy is written under a hidden name, which outlives a kill.
-    for (const Drafts drafts : {Drafts::unnamedWherePossible, Drafts::named}) {
-        SCOPED_TRACE(drafts == Drafts::named ? "named drafts" : "unnamed drafts");
-        fs::remove_all(album);
-        for (const bool killed : {true, false}) {
-            const pid_t saver = fork();
-            if (saver == 0) {
-                // The file system takes the first part of the copy, then the saver is killed or told that it
-                // is full.
-                const rlimit noCore{0, 0}, room{100'000, 100'000};
-                setrlimit(RLIMIT_CORE, &noCore);
-                std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
-                setrlimit(RLIMIT_FSIZE, &room);
-                try {
-                    copyIntoAlbum(picture, album, drafts);
-                } catch (const fs::filesystem_error&) {
-                    _exit(3);
-                }
-                _exit(0);
+    for (const bool killed : {true, false}) {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            // The file system takes the first part of the copy, then the saver is killed or told that it is
+            // full.
+            const rlimit noCore{0, 0}, room{100'000, 100'000};
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &room);
+            try {
+                copyIntoAlbum(picture, album);
+            } catch (const fs::filesystem_error&) {
+                _exit(3);
             }
-            int status = 0;
-            waitpid(saver, &status, 0);
-            EXPECT_TRUE(killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 3);
-            if (drafts == Drafts::unnamedWherePossible || !killed) {
-                EXPECT_TRUE(fs::is_empty(album)) << (killed ? "killed" : "full");
-            }
+            _exit(0);
         }
-        // A whole copy left by a saver that was killed as it put it in place, and one in an older name.
-        const auto leaveDraftsOfAKill = [&] {
-            putFile(album / ".picture.4000001-1.part", contentOf(picture));
-            putFile(album / ".picture.4000001.part", contentOf(picture));
-        };
-        leaveDraftsOfAKill();
-        EXPECT_EQ(copyIntoAlbum(picture, album, drafts), album / "0.png");
-        EXPECT_EQ(contentOf(album / "0.png"), contentOf(picture));
-        EXPECT_THAT(namesIn(album), ElementsAre("0.png")) << "the next save leaves nothing of the others";
-        leaveDraftsOfAKill();
-        const Services nextLaunch{{album, home / "menu/salon.desktop", "salon", "/icon.png"}, *this, {}};
-        EXPECT_THAT(namesIn(album), ElementsAre("0.png")) << "nor does the next launch";
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 3);
+        // A kill leaves its hidden draft, which outlives the process.
+        EXPECT_THAT(killed ? visibleNamesIn(album) : namesIn(album), IsEmpty())
+            << (killed ? "killed" : "full");
     }
+    // A whole copy left by a saver that was killed as it put it in place, and ones in older names.
+    const auto leaveDraftsOfAKill = [&] {
+        putFile(album / ".0.png.salon-4000001-1.draft", contentOf(picture));
+        putFile(album / ".picture.4000001-1.part", contentOf(picture));
+        putFile(album / ".picture.4000001.part", contentOf(picture));
+    };
+    leaveDraftsOfAKill();
+    EXPECT_EQ(copyIntoAlbum(picture, album), album / "0.png");
+    EXPECT_EQ(contentOf(album / "0.png"), contentOf(picture));
+    EXPECT_THAT(namesIn(album), ElementsAre("0.png")) << "the next save leaves nothing of the others";
+    leaveDraftsOfAKill();
+    const Services nextLaunch{{album, home / "menu/salon.desktop", "salon", "/icon.png"}, *this, {}};
+    EXPECT_THAT(namesIn(album), ElementsAre("0.png")) << "nor does the next launch";
 }
+
+/// Another copy of the game, in a process of its own, whose draft of a picture is on its way until this
+/// ends. It goes with the test, however the test ends, and with the test's process.
+class SlowSaver {
+public:
+    explicit SlowSaver(const fs::path& album) {
+        int ready[2], held[2];
+        if (pipe(ready) != 0 || pipe(held) != 0) throw std::runtime_error("no pipe");
+        saver_ = fork();
+        if (saver_ == 0) {
+            close(ready[0]);
+            close(held[1]);
+            engine::Draft draft{album / "slow.png"};
+            const bool written = draft.write("the first half");
+            [[maybe_unused]] const ssize_t said = write(ready[1], written ? "y" : "n", 1);
+            char none;
+            [[maybe_unused]] const ssize_t ended = read(held[0], &none, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(held[0]);
+        hold_ = held[1];
+        char answer = 'n';
+        started_ = read(ready[0], &answer, 1) == 1 && answer == 'y';
+        close(ready[0]);
+    }
+    ~SlowSaver() {
+        close(hold_);
+        kill(saver_, SIGKILL);
+        waitpid(saver_, nullptr, 0);
+    }
+    SlowSaver(const SlowSaver&) = delete;
+    SlowSaver& operator=(const SlowSaver&) = delete;
+
+    bool started() const { return started_; }
+
+private:
+    pid_t saver_;
+    int hold_ = -1;
+    bool started_ = false;
+};
 
 TEST_F(DesktopServices, TheAlbumLeavesTheDraftOfAPictureOnItsWayAlone) {
     const fs::path picture = home / "0.png";
     const fs::path album = home / "album";
     putFile(picture, "whole");
-    const pid_t saver = fork();
-    if (saver == 0) {
-        // Another copy of the game, whose picture is slow to come: it waits on a pipe in its place.
-        const fs::path slowPicture = home / "slow.png";
-        mkfifo(slowPicture.c_str(), 0600);
-        copyIntoAlbum(slowPicture, album, Drafts::named);
-        _exit(0);
-    }
-    // Its draft has its name once the saver waits for the picture's first byte.
-    for (int waited = 0; namesIn(album).empty() && waited < 1000; ++waited) usleep(10'000);
+    fs::create_directories(album);
+    const SlowSaver other{album};
+    ASSERT_TRUE(other.started());
     ASSERT_EQ(namesIn(album).size(), 1u);
     const std::string theirs = namesIn(album).front();
 
-    EXPECT_EQ(copyIntoAlbum(picture, album, Drafts::named), album / "0.png");
+    EXPECT_EQ(copyIntoAlbum(picture, album), album / "0.png");
+    const Services nextLaunch{{album, home / "menu/salon.desktop", "salon", "/icon.png"}, *this, {}};
     EXPECT_THAT(namesIn(album), ElementsAre(theirs, "0.png"));
-    kill(saver, SIGKILL);
-    waitpid(saver, nullptr, 0);
 }
 
 TEST_F(DesktopServices, MailGetsThePathAsOneArgumentAndSaysWhenThereIsNoProgram) {
@@ -169,17 +206,24 @@ TEST_F(DesktopServices, MailGetsThePathAsOneArgumentAndSaysWhenThereIsNoProgram)
     EXPECT_THAT(told, ElementsAre(HasSubstr("no mail program")));
 }
 
-TEST_F(DesktopServices, APictureThatIsNotThereIsNeitherSavedNorMailedAndABoxSaysSo) {
+TEST_F(DesktopServices, APictureThatIsNotThereOrIsALinkOrAPipeIsNeitherSavedNorMailedAndABoxSaysSo) {
     const ScopedVariable path{"PATH", home.path()};
+    // Nor is what lies at a picture's name and is no picture of the game's, such as a link to someone else's
+    // file or a pipe, which would keep a reader waiting for ever.
+    putFile(home / "theirs.png", "someone else's picture");
+    fs::create_symlink(home / "theirs.png", home / "link.png");
+    mkfifo((home / "pipe.png").c_str(), 0600);
     // The game hands over a picture that it could not write, and no path when not even an older one could go.
-    for (const std::string& picture : {(home / "never written.png").string(), std::string{}}) {
+    for (const std::string& picture : {(home / "never written.png").string(), std::string{},
+                                       (home / "link.png").string(), (home / "pipe.png").string()}) {
         ask("saveToAlbumWithFile", picture);
         ask("shareByEmailWithFile", picture);
         EXPECT_THAT(std::exchange(told, {}),
                     ElementsAre(HasSubstr("could not be saved"), HasSubstr("could not be attached")))
             << picture;
     }
-    EXPECT_THAT(saves, ElementsAre(false, false));
+    EXPECT_THAT(saves, ElementsAre(false, false, false, false));
+    EXPECT_THAT(namesIn(home / "album"), IsEmpty());
 }
 
 TEST_F(DesktopServices, TheShortcutQuotesAnAwkwardPath) {

@@ -1,6 +1,7 @@
 #include "Classes/toolkit/ui/QBUtilities.h"
 
 #include "Classes/frame/RXSharers.h"
+#include "engine/storage/KeptFiles.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ bool justWritten(const std::string& fileName) {
 // cannot be taken away, the host is handed no path at all, and tells the parent just the same.
 std::string pathForHost(const std::string& fileName) {
     const std::string path = files().writablePath(fileName);
-    std::error_code error;
-    if (!justWritten(fileName)) std::filesystem::remove(path, error);
-    return error ? "" : path;
+    return justWritten(fileName) || removeKeptFile(path) ? path : "";
 }
 
 }  // namespace

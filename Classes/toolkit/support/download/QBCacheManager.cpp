@@ -3,13 +3,43 @@
 #include <tiffio.h>
 
 #include "Classes/toolkit/support/download/Md5.h"
+#include "engine/storage/KeptFiles.h"
 
 namespace QBSupports {
 namespace {
 
+/// A TIFF held in memory, as libtiff reads it: the file is read once, like every other kept file.
+struct TiffBytes {
+    std::string_view bytes;
+    std::uint64_t at = 0;
+
+    static tmsize_t read(thandle_t handle, void* into, tmsize_t size) {
+        auto& tiff = *static_cast<TiffBytes*>(handle);
+        // Past the end, where a seek may go, there is nothing to read.
+        const std::string_view left = tiff.bytes.substr(std::min<std::uint64_t>(tiff.at, tiff.bytes.size()));
+        const std::size_t count =
+            std::min(left.size(), static_cast<std::size_t>(std::max<tmsize_t>(size, 0)));
+        std::copy_n(left.data(), count, static_cast<char*>(into));
+        tiff.at += count;
+        return static_cast<tmsize_t>(count);
+    }
+    static tmsize_t write(thandle_t, void*, tmsize_t) { return 0; }
+    static toff_t seek(thandle_t handle, toff_t offset, int whence) {
+        auto& tiff = *static_cast<TiffBytes*>(handle);
+        const std::uint64_t from = whence == SEEK_CUR ? tiff.at : whence == SEEK_END ? tiff.bytes.size() : 0;
+        return tiff.at = from + offset;
+    }
+    static int close(thandle_t) { return 0; }
+    static toff_t size(thandle_t handle) { return static_cast<TiffBytes*>(handle)->bytes.size(); }
+};
+
 /// The package has no TIFF, so the engine reads none; only the web may send one.
-std::optional<Image> readTiff(const std::string& path) {
-    const std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff{TIFFOpen(path.c_str(), "r"), TIFFClose};
+std::optional<Image> readTiff(std::string_view bytes) {
+    TiffBytes source{bytes};
+    const std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff{
+        TIFFClientOpen("download", "rm", &source, TiffBytes::read, TiffBytes::write, TiffBytes::seek,
+                       TiffBytes::close, TiffBytes::size, nullptr, nullptr),
+        TIFFClose};
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
@@ -35,7 +65,8 @@ std::string QBCacheManager::keyForURL(const std::string& url) const {
 }
 
 bool QBCacheManager::deleteDataForKey(const std::string& url) const {
-    return std::remove(fullFilePathForURL(url).c_str()) == 0;
+    const std::string path = fullFilePathForURL(url);
+    return isKeptFile(path) && removeKeptFile(path);
 }
 
 bool QBCacheManager::writeDataForKey(const std::string& url, const void* data, std::size_t length) const {
@@ -70,7 +101,7 @@ std::optional<Image> QBCacheManager::imageForUrl(const std::string& url) const {
     std::string bytes;
     if (!getDataForKey(url, bytes)) return std::nullopt;
     const bool isTiff = bytes.starts_with("II") || bytes.starts_with("MM");
-    return isTiff ? readTiff(fullFilePathForURL(url)) : Image::decode(bytes);
+    return isTiff ? readTiff(bytes) : Image::decode(bytes);
 }
 
 Texture* QBCacheManager::texture2DForURL(const std::string& url) const {

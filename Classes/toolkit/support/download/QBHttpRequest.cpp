@@ -123,7 +123,7 @@ void QBHttpRequest::threadExcute(Transfer& transfer) {
 
     // Under the mutex, so that a request that was cancelled in time never replaces the file.
     const std::lock_guard lock{requestMutex};
-    if (transfer.saveFile) succeeded = succeeded && isCurrent(transfer) && transfer.saveFile->publish();
+    if (transfer.saveFile) succeeded = succeeded && isCurrent(transfer) && transfer.saveFile->place();
     transfer.saveFile.reset();
     if (isCurrent(transfer)) report(succeeded, transfer.worker);
 }
@@ -185,7 +185,8 @@ std::size_t QBHttpRequest::write_data_memory(char* data, std::size_t size, std::
 
 std::size_t QBHttpRequest::write_data_file(char* data, std::size_t size, std::size_t count, void* transfer) {
     auto& job = *static_cast<Transfer*>(transfer);
-    const std::size_t written = job.request->isCurrent(job) ? job.saveFile->write(data, size * count) : 0;
+    const std::size_t bytes = size * count;
+    const std::size_t written = job.request->isCurrent(job) && job.saveFile->write({data, bytes}) ? bytes : 0;
     job.received += written;
     return written;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Classes/toolkit/support/download/CountingMutex.h"
-#include "Classes/toolkit/support/download/DraftFile.h"
 #include "Classes/toolkit/support/download/QBThread.h"
+#include "engine/storage/KeptFiles.h"
 
 namespace QBSupports {
 
@@ -91,7 +91,8 @@ private:
         unsigned timeout;
         unsigned connectTimeout;
         WorkerId worker = 0;
-        std::optional<DraftFile> saveFile;
+        /// Beside the file to save, which only ever holds a whole transfer, and never another's.
+        std::optional<engine::Draft> saveFile;
         // The body of the answer under way, as it was announced and as it came.
         std::optional<std::uint64_t> announcedLength;
         bool lengthIgnored = false;

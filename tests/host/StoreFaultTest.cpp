@@ -1,0 +1,170 @@
+// The child's progress when the disk or the folder misbehaves at the launch: a passing error on one call, or
+// something at the store's name that is no file.
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include "host/headless/TemporaryFolder.h"
+#include "tests/support/System.h"
+#include "tests/support/Trace.h"
+
+using namespace testing;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr const char* kPassed[] = {"LEVEL_1_PASSED", "LEVEL_2_PASSED", "LEVEL_3_PASSED"};
+
+/// How often a launch said that progress cannot be saved, from salon-drive's answer to "events".
+int toldCannotSave(const std::string& out) {
+    int told = 0;
+    for (const std::string& line : linesOf(out)) {
+        const Json answer = Json::parse(line);
+        if (!answer.contains("host")) continue;
+        for (const Json& call : answer.at("host"))
+            told += call.get<std::string>().starts_with("cannotSaveProgress");
+    }
+    return told;
+}
+
+/// The levels that the next launch finds passed.
+std::vector<std::string> passedLevels(const std::filesystem::path& data) {
+    const std::string asked = fmt::format("get {}\n", fmt::join(kPassed, "\nget "));
+    const ProgramResult next = runProgram({DRIVE_PROGRAM, "--data", data}, asked);
+    EXPECT_EQ(next.status, 0) << next.err;
+    std::vector<std::string> passed;
+    const auto answers = linesOf(next.out);
+    for (std::size_t level = 0; level < answers.size() && level < std::size(kPassed); ++level) {
+        if (Json::parse(answers[level]).value("value", Json{}) == true) passed.push_back(kPassed[level]);
+    }
+    return passed;
+}
+
+void passFirstLevels(const std::filesystem::path& data) {
+    std::vector<std::string> command{DRIVE_PROGRAM, "--data", data};
+    for (const char* key : kPassed) command.insert(command.end(), {"--set", fmt::format("{}=true", key)});
+    ASSERT_EQ(runProgram(command).status, 0);
+}
+
+TEST(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOnceWhenItCannotBeRead) {
+    if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
+    // The calls of a launch on the store: its look, the reading, and the check before the flush replaces it.
+    const std::pair<const char*, int> calls[] = {
+        {"openat", 1}, {"newfstatat", 1}, {"read", 1}, {"read", 2}, {"newfstatat", 2}};
+    const char* const errors[] = {"EIO", "EMFILE", "EINTR", "ENOMEM", "ESTALE", "EAGAIN"};
+    for (const auto& [call, when] : calls) {
+        for (const std::string error : errors) {
+            const host::TemporaryFolder data;
+            passFirstLevels(data.path());
+            const std::filesystem::path store = data / "settings.xml";
+            const std::string before = contentOf(store);
+            const std::string at = fmt::format("{} {} {}", call, when, error);
+            const TracedRun launch =
+                traceProgram({DRIVE_PROGRAM, "--data", data.path()}, {store},
+                             InjectedError{store, call, error, when}, "tick 1\nevents\n");
+            ASSERT_EQ(launch.program.status, 0) << at << launch.program.err;
+            ASSERT_THAT(launch.calls, Contains(Field(&SystemCall::error, error)))
+                << at << " was not injected";
+            // A signal or a busy file system passes when the call is made again.
+            const bool passing = error == "EINTR" || error == "EAGAIN";
+            EXPECT_EQ(toldCannotSave(launch.program.out), passing ? 0 : 1) << at;
+            EXPECT_FALSE(std::filesystem::exists(data / "settings.xml.damaged")) << at;
+            if (!passing) {
+                EXPECT_EQ(contentOf(store), before) << at << ": not written over";
+            }
+            EXPECT_THAT(passedLevels(data.path()), ElementsAreArray(kPassed)) << at;
+        }
+    }
+}
+
+/// Something at the store's name that is no file, and how to see that it is as it was.
+struct NoFile {
+    const char* what;
+    std::function<void(const std::filesystem::path& at, const std::filesystem::path& outside)> make;
+};
+
+TEST(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameStarts) {
+    const auto makeSocket = [](const std::filesystem::path& at, const std::filesystem::path&) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        at.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(listening);
+    };
+    const NoFile cases[] = {
+        {"a pipe", [](const auto& at, const auto&) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"a link to another file",
+         [](const auto& at, const auto& outside) {
+             putFile(outside, "<settings><bool key='LEVEL_9_PASSED'>true</bool></settings>");
+             std::filesystem::create_symlink(outside, at);
+         }},
+        {"a dangling link",
+         [](const auto& at, const auto& outside) { std::filesystem::create_symlink(outside, at); }},
+        {"a folder", [](const auto& at, const auto&) { std::filesystem::create_directory(at); }},
+        {"a socket", makeSocket},
+    };
+    for (const NoFile& noFile : cases) {
+        const host::TemporaryFolder folder;
+        const std::filesystem::path data = folder / "data", outside = folder / "parents/notes.xml";
+        std::filesystem::create_directories(data);
+        const std::filesystem::path store = data / "settings.xml";
+        noFile.make(store, outside);
+        const std::string outsideBefore = contentOf(outside);
+        const auto typeBefore = std::filesystem::symlink_status(store).type();
+
+        const ProgramResult launch = runProgram({DRIVE_PROGRAM, "--data", data}, "tick 1\nevents\n");
+        ASSERT_EQ(launch.status, 0) << noFile.what << ": " << launch.err;
+        EXPECT_EQ(toldCannotSave(launch.out), 1) << noFile.what;
+        EXPECT_EQ(std::filesystem::symlink_status(store).type(), typeBefore) << noFile.what;
+        EXPECT_EQ(contentOf(outside), outsideBefore) << noFile.what;
+        EXPECT_EQ(std::filesystem::exists(outside), !outsideBefore.empty()) << noFile.what;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data / "settings.xml.damaged")))
+            << noFile.what;
+    }
+}
+
+TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
+    namespace fs = std::filesystem;
+    const auto asThePlayer = [](std::vector<std::string> command, const std::string& input = "") {
+        command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        return runProgram(command, input);
+    };
+    if (geteuid() != 0 || asThePlayer({"true"}).status != 0)
+        GTEST_SKIP() << "this machine lets no test run as another user";
+    const host::TemporaryFolder home;
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    // A folder of the player's that she may write but not list, and so not lock: a second copy could not be
+    // kept out of it.
+    const fs::path data = home / "data";
+    fs::create_directory(data);
+    ASSERT_EQ(chown(data.c_str(), 65534, 65534), 0);
+    fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+
+    const ProgramResult launch =
+        asThePlayer({DRIVE_PROGRAM, "--data", data, "--set", "LEVEL_1_PASSED=true"}, "tick 1\nevents\n");
+    ASSERT_EQ(launch.status, 0) << launch.err;
+    EXPECT_EQ(toldCannotSave(launch.out), 1);
+    EXPECT_TRUE(fs::is_empty(data));
+}
+
+TEST(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
+    namespace fs = std::filesystem;
+    const host::TemporaryFolder data;
+    fs::create_directory(data / "album");
+    const fs::path pipes[] = {data / "album/.picture.1-1.part", data / "settings.xml.1-1.part"};
+    const fs::path links[] = {data / "album/.picture.2.part", data / ".settings.xml.salon-1-1.draft"};
+    for (const fs::path& pipe : pipes) ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (const fs::path& link : links) fs::create_symlink(data / "nowhere", link);
+
+    const ProgramResult launch = runProgram({DRIVE_PROGRAM, "--data", data.path()}, "tick 1\nevents\n");
+    ASSERT_EQ(launch.status, 0) << launch.err;
+    EXPECT_EQ(toldCannotSave(launch.out), 0);
+    for (const fs::path& pipe : pipes) EXPECT_TRUE(fs::is_fifo(pipe)) << pipe;
+    for (const fs::path& link : links) EXPECT_TRUE(fs::is_symlink(link)) << link;
+    EXPECT_FALSE(fs::exists(data / "nowhere"));
+}
+
+}  // namespace

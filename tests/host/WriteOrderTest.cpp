@@ -1,0 +1,85 @@
+// Every writer of the game puts a file in place in one order: its draft on the disk, then the name, then the
+// folder that holds the name on the disk. So a power cut never leaves a name without its bytes, nor a picture
+// that the child was told was saved without its name. It is read from the system calls of tests that write.
+#include <fmt/format.h>
+
+#include "host/headless/TemporaryFolder.h"
+#include "tests/support/Trace.h"
+
+using testing::Contains;
+using testing::MatchesRegex;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Writer {
+    const char* what;
+    const char* program;
+    const char* test;
+    /// What it must put in place, as the end of the path: each of them, at least once.
+    std::vector<const char*> files;
+};
+
+const Writer kWriters[] = {
+    {"the store, a picture, the picture for mail and the album's copy",
+     FLOW_PROGRAM,
+     "Screens/Displays.SaveAndMailThePictureWithoutButtonsOrStars/640x960",
+     {R"(/salon-[^/]+/settings\.xml)", R"(/salon-[^/]+/0\.png)", R"(/salon-[^/]+/screen\.png)",
+      R"(/salon-[^/]+/album/0\.png)"}},
+    {"a download", DOWNLOAD_PROGRAM, "HttpRequest.SavesToAFile", {"/data/saved"}},
+    {"the download cache",
+     DOWNLOAD_PROGRAM,
+     "DownloadManager.TheCacheKeepsBytesUnderTheDigestOfTheUrl",
+     {"/data/900150983cd24fb0d6963f7d28e17f72"}},
+};
+
+bool givesAName(const SystemCall& call) {
+    constexpr std::array<std::string_view, 5> kNaming{"rename", "renameat", "renameat2", "link", "linkat"};
+    return std::ranges::find(kNaming, call.name) != kNaming.end();
+}
+
+bool syncs(const SystemCall& call, const fs::path& file) {
+    return (call.name == "fsync" || call.name == "fdatasync") && call.result == 0 && call.names(file);
+}
+
+/// What is amiss in the way that the call at `naming` put its file in place, or nothing.
+std::string amiss(const std::vector<SystemCall>& calls, std::size_t naming) {
+    const std::vector<fs::path>& files = calls[naming].files;
+    const fs::path named = files.back();
+    // Before the new name comes the draft's, after its folder's descriptor when it has one.
+    auto draft = std::next(files.rbegin());
+    if (draft != files.rend() && *draft == named.parent_path()) ++draft;
+    if (draft == files.rend()) return "no draft";
+    const auto before = std::span{calls}.first(naming);
+    const auto after = std::span{calls}.subspan(naming + 1);
+    if (std::ranges::none_of(before, [&](const SystemCall& call) { return syncs(call, *draft); }))
+        return fmt::format("{} was not on the disk before it took its name", draft->string());
+    if (std::ranges::none_of(after, [&](const SystemCall& call) { return syncs(call, named.parent_path()); }))
+        return fmt::format("the folder was not on the disk after {} took its name", named.string());
+    return "";
+}
+
+TEST(WriteOrder, EachWriterSyncsItsDraftThenNamesItThenSyncsTheFolder) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.what);
+        const host::TemporaryFolder made;
+        const fs::path folder = fs::canonical(made.path());
+        // Everything that the test writes lies in a temporary folder of its own.
+        const ScopedVariable temporary{"TMPDIR", folder.string()};
+        const TracedRun run =
+            traceProgram({writer.program, fmt::format("--gtest_filter={}", writer.test)}, {folder});
+        ASSERT_EQ(run.program.status, 0) << run.program.out << run.program.err;
+
+        std::vector<std::string> named;
+        for (std::size_t call = 0; call < run.calls.size(); ++call) {
+            if (!givesAName(run.calls[call]) || run.calls[call].result != 0) continue;
+            EXPECT_EQ(amiss(run.calls, call), "") << run.calls[call].line;
+            named.push_back(run.calls[call].files.back());
+        }
+        for (const char* file : writer.files) {
+            EXPECT_THAT(named, Contains(MatchesRegex(fmt::format(".*{}", file)))) << "not put in place";
+        }
+    }
+}
+
+}  // namespace
