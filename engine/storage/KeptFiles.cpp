@@ -160,10 +160,6 @@ bool removeIfAbandoned(int folder, const char* name) {
     return removed;
 }
 
-}  // namespace
-
-namespace {
-
 FileContent readWhole(const std::filesystem::path& path, std::size_t largest, int followingLinks) {
     const int file =
         retried([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | followingLinks); });
