@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -191,16 +190,17 @@ void Services::addShortcut() {
     fs::create_directories(settings_.shortcut.parent_path(), ignored);
     std::string command = commandWord(settings_.program);
     for (const std::string& argument : settings_.arguments) command += ' ' + commandWord(argument);
-    std::ofstream entry{settings_.shortcut};
-    entry << "[Desktop Entry]\n"
-          << "Type=Application\n"
-          << "Name=" << kGameName << '\n'
-          << "Exec=" << entryValue(command) << '\n'
-          << "Icon=" << entryValue(settings_.icon) << '\n'
-          << "Categories=Game;KidsGame;\n";
-    entry.close();
-    dialogs_.tell(entry ? fmt::format("{} is now in your applications menu.", kGameName)
-                        : "The shortcut could not be made.");
+    // Written whole or not at all, and never through a link that lies at its name.
+    const bool made = engine::writeKeptFile(
+        settings_.shortcut, fmt::format("[Desktop Entry]\n"
+                                        "Type=Application\n"
+                                        "Name={}\n"
+                                        "Exec={}\n"
+                                        "Icon={}\n"
+                                        "Categories=Game;KidsGame;\n",
+                                        kGameName, entryValue(command), entryValue(settings_.icon)));
+    dialogs_.tell(made ? fmt::format("{} is now in your applications menu.", kGameName)
+                       : "The shortcut could not be made.");
 }
 
 }  // namespace host

@@ -231,6 +231,21 @@ TEST_F(DesktopServices, TheShortcutQuotesAnAwkwardPath) {
     EXPECT_THAT(linesOf(contentOf(entry)), Contains(R"(Exec="/my games/100%% \\"\\$fun\\"/salon")"));
 }
 
+TEST_F(DesktopServices, TheShortcutIsNeverWrittenThroughALinkThatLiesAtItsName) {
+    const fs::path someoneElses = home / "notes.txt";
+    putFile(someoneElses, "mine");
+    fs::create_directories(entry.parent_path());
+    for (const fs::path& target : {someoneElses, home / "nowhere"}) {
+        fs::create_symlink(target, entry);
+        ask("addToScreen");
+        EXPECT_THAT(std::exchange(told, {}), ElementsAre("The shortcut could not be made.")) << target;
+        EXPECT_TRUE(fs::is_symlink(entry)) << target;
+        EXPECT_EQ(contentOf(someoneElses), "mine");
+        EXPECT_FALSE(fs::exists(home / "nowhere"));
+        fs::remove(entry);
+    }
+}
+
 TEST_F(DesktopServices, TheShortcutStartsTheGameOnTheFoldersThatItWasGiven) {
     makeShortcut("/games/salon", {"--data", "/home/ana/her \"salon\" 100%", "--package", "/opt/salon"});
     EXPECT_THAT(
