@@ -58,6 +58,16 @@ int replaceable(const std::filesystem::path& path) {
     return S_ISREG(status.st_mode) ? 0 : kNotARegularFile;
 }
 
+/// False, with errno EEXIST, when something lies at the new name already.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // Not every file system can rename without replacing; a new link never replaces either.
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 /// A rename only lasts through a power cut once its folder is on the disk too.
 void syncFolderOf(const std::filesystem::path& path) {
     const int folder = ::open((path.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -284,13 +294,7 @@ bool Draft::place() {
 }
 
 bool Draft::placeAsNew(const std::filesystem::path& name) {
-    if (!sync()) return false;
-    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
-        // Not every file system can rename without replacing; a new link never replaces either.
-        if (errno != EINVAL && errno != ENOSYS) return false;
-        if (::link(path_.c_str(), name.c_str()) != 0) return false;
-        ::unlink(path_.c_str());
-    }
+    if (!sync() || !renameWithoutReplacing(path_, name)) return false;
     placed(name);
     return true;
 }
@@ -304,6 +308,16 @@ bool removeKeptFile(const std::filesystem::path& path) {
     const int error = replaceable(path);
     if (error) return false;
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool moveKeptFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (const int error = replaceable(from)) {
+        errno = error;
+        return false;
+    }
+    if (!renameWithoutReplacing(from, to)) return false;
+    syncFolderOf(to);
+    return true;
 }
 
 bool isKeptFile(const std::filesystem::path& path) {

@@ -79,6 +79,9 @@ bool writeKeptFile(const std::filesystem::path& target, std::string_view bytes);
 
 /// Removes a regular file, but nothing else that lies at its name. True when no file is left there.
 bool removeKeptFile(const std::filesystem::path& path);
+/// Gives a regular file a new name in the same folder, never replacing anything that lies there, and never
+/// moving what is no regular file. False, with errno set, when it stays where it was.
+bool moveKeptFile(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Whether a regular file lies at the name itself, not at the end of a link, as the game keeps its files.
 bool isKeptFile(const std::filesystem::path& path);
 

@@ -127,20 +127,15 @@ bool Settings::keepPartlyReadFileAside() {
 
 bool Settings::setAsideDamagedFile() {
     if (!files().mayWrite()) return false;
-    std::error_code error;
-    const auto found = std::filesystem::symlink_status(path_, error);
-    // One that is gone needs no setting aside; one that has become something else is not the game's to move.
-    if (found.type() == std::filesystem::file_type::not_found) return true;
-    if (!error && found.type() != std::filesystem::file_type::regular)
-        error = std::make_error_code(std::errc::operation_not_permitted);
     const std::string aside = asideName();
-    if (!error) std::filesystem::rename(path_, aside, error);
-    if (error) {
-        logLine("The settings in {} are damaged and cannot be set aside: {}", path_, error.message());
-    } else {
-        logLine("The settings were damaged and are set aside as {}", aside);
+    // One that is gone needs no setting aside; one that has become something else is not the game's to move.
+    if (!moveKeptFile(path_, aside)) {
+        if (errno == ENOENT) return true;
+        logLine("The settings in {} are damaged and cannot be set aside: {}", path_, describeError(errno));
+        return false;
     }
-    return !error;
+    logLine("The settings were damaged and are set aside as {}", aside);
+    return true;
 }
 
 bool Settings::getBool(std::string_view key, bool absent) const {
