@@ -70,7 +70,8 @@ ScopedVariable::~ScopedVariable() {
     setVariable(name_, before_);
 }
 
-ProgramResult runProgram(std::vector<std::string> command, const std::string& input) {
+ProgramResult runProgram(std::vector<std::string> command, const std::string& input,
+                         const std::filesystem::path& workingFolder) {
     const host::TemporaryFolder streams;
     putFile(streams / "in", input);
     posix_spawn_file_actions_t files;
@@ -80,6 +81,7 @@ ProgramResult runProgram(std::vector<std::string> command, const std::string& in
                                      0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (streams / "err").c_str(), O_WRONLY | O_CREAT,
                                      0600);
+    if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&files, workingFolder.c_str());
 
     command.insert(command.begin(), {"timeout", "--kill-after=5", "90"});
     std::vector<char*> arguments;

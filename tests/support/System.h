@@ -43,5 +43,7 @@ struct ProgramResult {
     std::string out, err;
 };
 
-/// One that hangs is ended, with status 124, rather than hang the tests.
-ProgramResult runProgram(std::vector<std::string> command, const std::string& input = "");
+/// One that hangs is ended, with status 124, rather than hang the tests. It runs in `workingFolder` when
+/// given one, so that a test may see what it makes under a relative name.
+ProgramResult runProgram(std::vector<std::string> command, const std::string& input = "",
+                         const std::filesystem::path& workingFolder = {});
