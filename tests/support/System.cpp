@@ -33,7 +33,10 @@ void putFile(const std::filesystem::path& file, const std::string& content) {
 }
 
 UnreadableFile::UnreadableFile(std::filesystem::path file)
-    : file_(std::move(file)), asAnotherUser_(geteuid() == 0) {
+    : file_(std::move(file)),
+      asAnotherUser_(geteuid() == 0),
+      fileWas_(std::filesystem::status(file_).permissions()),
+      folderWas_(std::filesystem::status(file_.parent_path()).permissions()) {
     namespace fs = std::filesystem;
     fs::permissions(file_, fs::perms::none);
     if (!asAnotherUser_) return;
@@ -46,9 +49,9 @@ UnreadableFile::~UnreadableFile() {
     if (asAnotherUser_) {
         setfsuid(0);
         setfsgid(0);
+        std::filesystem::permissions(file_.parent_path(), folderWas_);
     }
-    std::filesystem::permissions(file_,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(file_, fileWas_);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
