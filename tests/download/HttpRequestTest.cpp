@@ -55,16 +55,16 @@ struct LingeringListener final : Listener {
 };
 
 /// Cancels the request in its first progress report and stays there until the request's next transfer
-/// reports its outcome, and cancels it from that report in turn. Then it asks for the delegate, which a
-/// deadlock between the two would leave unanswered: the question goes on a thread of its own, and the
-/// report gives up waiting for its answer in the end, so that a deadlock fails the test instead of hanging
-/// it.
+/// reports its outcome and cancels it from that report in turn, and, while `held`, until the test lets it
+/// go. Then it asks for the delegate, which a deadlock between the two would leave unanswered: the question
+/// goes on a thread of its own, and the report gives up waiting for its answer in the end, so that a
+/// deadlock fails the test instead of hanging it.
 struct OverlappingListener : Listener {
     void progressDidChanged(QBHttpRequest* request) override {
         if (reports++ > 0) return;
         request->cancelRequest();
         cancelled = true;
-        for (int tries = 0; tries < 30'000 && !finishing; ++tries) std::this_thread::sleep_for(1ms);
+        for (int tries = 0; tries < 30'000 && (!finishing || held); ++tries) std::this_thread::sleep_for(1ms);
         asking = std::async(std::launch::async, [request] { return request->getDelegate(); });
         answered = asking.wait_for(10s) == std::future_status::ready;
     }
@@ -75,7 +75,7 @@ struct OverlappingListener : Listener {
     }
     std::future<QBHttpRequestDelegate*> asking;
     std::atomic<int> reports = 0;
-    std::atomic<bool> cancelled = false, finishing = false, answered = false;
+    std::atomic<bool> cancelled = false, finishing = false, answered = false, held = false;
 };
 
 class HttpRequest : public Downloads {
@@ -266,6 +266,29 @@ TEST_F(HttpRequest, CancelledInItsOutcomeReportItWaitsForAnOlderReportWithoutHol
     request->sendRequest();
     EXPECT_TRUE(eventually([&] { return overlapping.successes == 1; }));
     EXPECT_TRUE(overlapping.answered) << "the outcome report kept the request to itself while it waited";
+    overlapping.asking.wait();
+    EXPECT_TRUE(workersEnd());
+    EXPECT_EQ(overlapping.failures, 0);
+}
+
+TEST_F(HttpRequest, SentAgainWhileItsCancellingOutcomeReportWaitsTheNewTransferGoesOn) {
+    OverlappingListener overlapping;
+    overlapping.held = true;
+    QBHttpRequest* request = QBHttpRequest::requestWithURL(url("/hello"), &overlapping);
+    request->sendRequest();
+    ASSERT_TRUE(eventually([&] { return overlapping.cancelled.load(); }));
+    request->sendRequest();
+    ASSERT_TRUE(eventually([&] { return overlapping.finishing.load(); }));
+    // The outcome report lets go of the request while its cancel waits for the older report, so this
+    // starts a new transfer; held, so that it cannot end before the outcome report does.
+    request->setRequestURL(url("/held"));
+    request->sendRequest();
+    overlapping.held = false;
+    ASSERT_TRUE(eventually([&] { return overlapping.successes == 1; }));
+    release();
+    ASSERT_TRUE(eventually([&] { return overlapping.successes == 2; }))
+        << "the end of the older outcome report silenced the new transfer";
+    EXPECT_EQ(request->getResponseData(), picture);
     overlapping.asking.wait();
     EXPECT_TRUE(workersEnd());
     EXPECT_EQ(overlapping.failures, 0);

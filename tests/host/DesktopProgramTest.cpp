@@ -56,18 +56,22 @@ TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAske
         {{"--data", "--log-host"}, "--data needs a folder, not \"--log-host\""},
     };
     // With the pictures and sounds found, a folder taken from the words would be made before the display is
-    // looked for.
+    // looked for: under its own name in the working folder, or as the usual data folder. Each run has one
+    // folder for both, which it leaves empty.
     const auto run = [this](const std::vector<std::string>& words) {
         std::vector<std::string> command{SALON_PROGRAM, "--package", package};
         command.insert(command.end(), words.begin(), words.end());
-        return runProgram(command);
+        const host::TemporaryFolder working;
+        const ScopedVariable dataHome{"XDG_DATA_HOME", working.path()};
+        const ProgramResult salon = runProgram(command, "", working.path());
+        EXPECT_TRUE(std::filesystem::is_empty(working.path())) << fmt::format("{}", fmt::join(words, " "));
+        return salon;
     };
     for (const auto& [words, reason] : wrong) {
         const ProgramResult salon = run(words);
         EXPECT_EQ(salon.status, 2) << reason;
         EXPECT_THAT(salon.err, StartsWith("salon: " + reason + "\n\nusage: salon "));
         EXPECT_EQ(salon.out, "");
-        for (const std::string& word : words) EXPECT_FALSE(std::filesystem::exists(word)) << word;
     }
     for (const auto& words :
          std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--data", "x", "-h"}}) {

@@ -56,10 +56,11 @@ TEST(Drive, RefusesBadOptions) {
                                  {"--set", "A=b"},
                                  {"--fast", "1"},
                                  {"--data", "--help"}}) {
-        const ProgramResult result = runProgram({DRIVE_PROGRAM, option, value});
+        const host::TemporaryFolder working;  // where a word taken for a folder would be made
+        const ProgramResult result = runProgram({DRIVE_PROGRAM, option, value}, "", working.path());
         EXPECT_EQ(result.status, 2) << option;
         EXPECT_THAT(result.err, HasSubstr("usage:"));
-        EXPECT_FALSE(std::filesystem::exists(value)) << value;
+        EXPECT_TRUE(std::filesystem::is_empty(working.path())) << option << " " << value;
     }
 }
 

@@ -33,7 +33,10 @@ void putFile(const std::filesystem::path& file, const std::string& content) {
 }
 
 UnreadableFile::UnreadableFile(std::filesystem::path file)
-    : file_(std::move(file)), asAnotherUser_(geteuid() == 0) {
+    : file_(std::move(file)),
+      asAnotherUser_(geteuid() == 0),
+      fileWas_(std::filesystem::status(file_).permissions()),
+      folderWas_(std::filesystem::status(file_.parent_path()).permissions()) {
     namespace fs = std::filesystem;
     fs::permissions(file_, fs::perms::none);
     if (!asAnotherUser_) return;
@@ -46,9 +49,9 @@ UnreadableFile::~UnreadableFile() {
     if (asAnotherUser_) {
         setfsuid(0);
         setfsgid(0);
+        std::filesystem::permissions(file_.parent_path(), folderWas_);
     }
-    std::filesystem::permissions(file_,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(file_, fileWas_);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -70,7 +73,8 @@ ScopedVariable::~ScopedVariable() {
     setVariable(name_, before_);
 }
 
-ProgramResult runProgram(std::vector<std::string> command, const std::string& input) {
+ProgramResult runProgram(std::vector<std::string> command, const std::string& input,
+                         const std::filesystem::path& workingFolder) {
     const host::TemporaryFolder streams;
     putFile(streams / "in", input);
     posix_spawn_file_actions_t files;
@@ -80,6 +84,7 @@ ProgramResult runProgram(std::vector<std::string> command, const std::string& in
                                      0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (streams / "err").c_str(), O_WRONLY | O_CREAT,
                                      0600);
+    if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&files, workingFolder.c_str());
 
     command.insert(command.begin(), {"timeout", "--kill-after=5", "90"});
     std::vector<char*> arguments;

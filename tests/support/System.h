@@ -25,7 +25,7 @@ private:
 
 /// Makes a file one that this thread may not read until the end of the scope, as another user's file would
 /// be. Root reads every file, so under root the thread then opens files with the rights of a user without
-/// any, for whom the file's folder is opened wide.
+/// any, for whom the file's folder is opened wide. The file and its folder are left as they were found.
 class UnreadableFile {
 public:
     explicit UnreadableFile(std::filesystem::path file);
@@ -36,6 +36,7 @@ public:
 private:
     std::filesystem::path file_;
     bool asAnotherUser_;
+    std::filesystem::perms fileWas_, folderWas_;
 };
 
 struct ProgramResult {
@@ -43,5 +44,7 @@ struct ProgramResult {
     std::string out, err;
 };
 
-/// One that hangs is ended, with status 124, rather than hang the tests.
-ProgramResult runProgram(std::vector<std::string> command, const std::string& input = "");
+/// One that hangs is ended, with status 124, rather than hang the tests. It runs in `workingFolder` when
+/// given one, so that a test may see what it makes under a relative name.
+ProgramResult runProgram(std::vector<std::string> command, const std::string& input = "",
+                         const std::filesystem::path& workingFolder = {});
