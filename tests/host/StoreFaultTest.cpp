@@ -46,10 +46,18 @@ std::vector<std::string> passedLevels(const std::filesystem::path& data) {
 void passFirstLevels(const std::filesystem::path& data) {
     std::vector<std::string> command{DRIVE_PROGRAM, "--data", data};
     for (const char* key : kPassed) command.insert(command.end(), {"--set", fmt::format("{}=true", key)});
-    ASSERT_EQ(runProgram(command).status, 0);
+    const ProgramResult launch = runProgram(command);
+    ASSERT_EQ(launch.status, 0) << launch.err;
 }
 
-TEST(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOnceWhenItCannotBeRead) {
+/// These tests launch the game a hundred times over and judge what it leaves on the disk. Its memory is
+/// watched in the test programs that play it; here the leak check's own rare crash at the exit of a launch
+/// would only be taken for the game's failure.
+struct StoreFaults : Test {
+    ScopedVariable sanitiser{"ASAN_OPTIONS", "detect_leaks=0"};
+};
+
+TEST_F(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOnceWhenItCannotBeRead) {
     if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
     // The calls of a launch on the store: its look, the reading, and the check before the flush replaces it.
     const std::pair<const char*, int> calls[] = {
@@ -86,7 +94,7 @@ struct NoFile {
     std::function<void(const std::filesystem::path& at, const std::filesystem::path& outside)> make;
 };
 
-TEST(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameStarts) {
+TEST_F(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameStarts) {
     const auto makeSocket = [](const std::filesystem::path& at, const std::filesystem::path&) {
         sockaddr_un address{.sun_family = AF_UNIX};
         at.string().copy(address.sun_path, sizeof address.sun_path - 1);
@@ -126,7 +134,7 @@ TEST(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameStar
     }
 }
 
-TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
+TEST_F(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
     namespace fs = std::filesystem;
     const auto asThePlayer = [](std::vector<std::string> command, const std::string& input = "") {
         command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
@@ -150,7 +158,7 @@ TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
     EXPECT_TRUE(fs::is_empty(data));
 }
 
-TEST(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
+TEST_F(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
     namespace fs = std::filesystem;
     const host::TemporaryFolder data;
     fs::create_directory(data / "album");
