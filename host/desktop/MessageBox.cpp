@@ -205,7 +205,9 @@ SDL_Point placeOver(SDL_Window* parent) {
 }
 
 /// Whatever the window manager does with a press on the game, or with the game's own window, the box comes
-/// back on top: a box hidden behind the game would leave it paused with no way on.
+/// back on top, with the keys: a box hidden behind the game, or one that the keys do not reach, would leave
+/// it paused with no way on. Without a window manager nobody else hands the keys back when the game is
+/// brought to the front.
 bool uncovers(const SDL_Event& event, Uint32 parent) {
     if (event.type == SDL_MOUSEBUTTONDOWN) return event.button.windowID == parent;
     return event.type == SDL_WINDOWEVENT && event.window.windowID == parent &&
@@ -256,7 +258,7 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
         const std::size_t wasMarked = keys.marked();
         if (const auto choice = keys.take(event)) return *choice;
         if (keys.marked() != wasMarked) redraw();
-        if (parent && uncovers(event, parentId)) SDL_RaiseWindow(box.get());
+        if (parent && uncovers(event, parentId)) takeKeyboard(box.get());
         // The frame may offer to minimise all the same, and a window manager without a task bar would then
         // give no way back to the box, nor to the game that it belongs to.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&

@@ -505,6 +505,30 @@ TEST_F(DesktopProgram, TheBoxThatHasTheKeysIsAboveTheOtherCopysBoxAndReturnAnswe
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
 }
 
+TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgain) {
+    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
+        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+        const host::TemporaryFolder screen;  // a server of its own
+        VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+        const std::string exitBox = desktop.openBox();
+        ASSERT_FALSE(exitBox.empty());
+        SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+        ASSERT_FALSE(second.box.empty());
+        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
+        runProgram({"xdotool", "key", "Return"});
+        ASSERT_EQ(second.program.wait_for(5s), std::future_status::ready) << "Return did not answer the box";
+        EXPECT_EQ(second.program.get().status, 1);
+        // The open game comes to the front, and the keys go on to the box that holds it up.
+        EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == exitBox; }));
+        runProgram({"xdotool", "key", "Escape"});
+        const bool answered = desktop.soon([&] { return desktop.boxWindow().empty(); });
+        EXPECT_TRUE(answered) << "Esc did not reach the box";
+        if (!answered) keepPlaying(desktop, exitBox);
+        const ProgramResult ended = desktop.quit();
+        EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+    }
+}
+
 TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
     for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
         SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
