@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "host/desktop/Services.h"
 #include "host/desktop/WindowManager.h"
@@ -104,7 +105,22 @@ std::optional<std::size_t> buttonAt(SDL_Point point, std::size_t count) {
     return {};
 }
 
-std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t count) {
+/// Where a press or a release of the mouse or of a finger lies in the box, if it is one there.
+std::optional<SDL_Point> pointOf(const SDL_Event& event, Uint32 box) {
+    if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+        event.button.windowID == box) {
+        return SDL_Point{event.button.x, event.button.y};
+    }
+    if ((event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP) && event.tfinger.windowID == box) {
+        return SDL_Point{static_cast<int>(event.tfinger.x * kBoxSize.x),
+                         static_cast<int>(event.tfinger.y * kBoxSize.y)};
+    }
+    return {};
+}
+
+/// `pressed` is the button that the last press in the box went down on, if any.
+std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t count,
+                                    std::optional<std::size_t>& pressed) {
     // Closing the game's window ends the game, as closing it does without a box. SDL says so only when the
     // game's is the last window.
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
@@ -116,13 +132,15 @@ std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t cou
         return 0;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return 0;
-    if (event.type == SDL_MOUSEBUTTONUP && event.button.windowID == box) {
-        return buttonAt({event.button.x, event.button.y}, count);
-    }
-    if (event.type == SDL_FINGERUP && event.tfinger.windowID == box) {
-        return buttonAt(
-            {static_cast<int>(event.tfinger.x * kBoxSize.x), static_cast<int>(event.tfinger.y * kBoxSize.y)},
-            count);
+    if (const auto point = pointOf(event, box)) {
+        const auto button = buttonAt(*point, count);
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+            pressed = button;
+            return {};
+        }
+        // A button answers only when it is pressed and let go on it: a hand that slides over the box onto
+        // Leave ends nothing.
+        if (std::exchange(pressed, std::nullopt) == button) return button;
     }
     return {};
 }
@@ -243,6 +261,7 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
     redraw();
 
     const Uint32 boxId = SDL_GetWindowID(box.get());
+    std::optional<std::size_t> pressed;
     const Uint32 parentId = parent ? SDL_GetWindowID(parent) : 0;
     // The box polls rather than waits. While a thread waits for events, an event that another thread posts
     // is announced to the newest window over a connection of its own, which can arrive after the box has
@@ -254,7 +273,7 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
             SDL_Delay(kPollMilliseconds);
             continue;
         }
-        if (const auto choice = choiceOf(event, boxId, buttons.size())) return *choice;
+        if (const auto choice = choiceOf(event, boxId, buttons.size(), pressed)) return *choice;
         const std::size_t wasMarked = keys.marked();
         if (const auto choice = keys.take(event)) return *choice;
         if (keys.marked() != wasMarked) redraw();

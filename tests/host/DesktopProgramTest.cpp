@@ -557,6 +557,24 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
     }
 }
 
+TEST_F(DesktopProgram, APressThatSlidesOntoLeaveAndIsLetGoThereAnswersNothing) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    const std::string box = desktop.openBox();
+    ASSERT_FALSE(box.empty());
+    // Pressed on the question, or on Keep playing, as a child's hand slides over the box.
+    for (const auto& [x, y] : {std::pair{"210", "40"}, {"113", "150"}}) {
+        SCOPED_TRACE(fmt::format("pressed at {},{}", x, y));
+        runProgram({"xdotool", "mousemove", "--window", box, x, y, "mousedown", "1", "sleep", "0.3"});
+        runProgram({"xdotool", "mousemove", "--window", box, "305", "150", "sleep", "0.3", "mouseup", "1",
+                    "sleep", "1"});
+        EXPECT_THAT(boxes(), ElementsAre(box)) << "the box was answered";
+    }
+    EXPECT_TRUE(keepPlaying(desktop, box));
+    const ProgramResult ended = desktop.quit();
+    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
 TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpensTheGame) {
     // The server lives on after the open game, until the test is done with the second copy.
     struct Done {
