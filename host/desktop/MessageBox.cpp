@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -170,14 +171,20 @@ public:
         }
         if (event.key.windowID != SDL_GetWindowID(box_)) return {};
         if (event.type == SDL_KEYDOWN) {
-            if (!event.key.repeat) down_.insert(key);
+            if (!event.key.repeat) down_.emplace(key, marked_);
             if (down_.contains(key)) move(key, event.key.keysym.mod);
             return {};
         }
-        if (!down_.erase(key)) return {};
+        const auto pressed = down_.find(key);
+        if (pressed == down_.end()) return {};
+        const std::size_t markedThen = pressed->second;
+        down_.erase(pressed);
         // Keys answer as they come up, here and in the game, so that one press is never felt by both windows.
         if (key == SDLK_ESCAPE) return 0;
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) return marked_;
+        // Return and Space press the button that was marked as they went down: one that the mark has left
+        // meanwhile, as Tab pressed while Return is held down moves it, is not pressed.
+        if ((key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) && markedThen == marked_)
+            return marked_;
         return {};
     }
 
@@ -202,7 +209,9 @@ private:
     SDL_Window* box_;
     std::size_t count_;
     std::size_t marked_ = 0;
-    std::set<SDL_Keycode> down_, heldBefore_;
+    /// The keys that went down in the box, with the button that was marked as each did.
+    std::map<SDL_Keycode, std::size_t> down_;
+    std::set<SDL_Keycode> heldBefore_;
 };
 
 /// Over the middle of the parent, and whole on the screen that the parent is on, however small the parent is

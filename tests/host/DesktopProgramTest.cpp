@@ -557,7 +557,7 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
     }
 }
 
-TEST_F(DesktopProgram, APressThatSlidesOntoLeaveAndIsLetGoThereAnswersNothing) {
+TEST_F(DesktopProgram, APressThatMovesOntoLeaveBeforeItIsLetGoAnswersNothing) {
     VirtualDesktop desktop{
         folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
     const std::string box = desktop.openBox();
@@ -570,6 +570,10 @@ TEST_F(DesktopProgram, APressThatSlidesOntoLeaveAndIsLetGoThereAnswersNothing) {
                     "sleep", "1"});
         EXPECT_THAT(boxes(), ElementsAre(box)) << "the box was answered";
     }
+    // Return held down on Keep playing while Tab moves the mark on to Leave.
+    runProgram({"xdotool", "keydown", "Return", "sleep", "0.2", "key", "Tab", "sleep", "0.2", "keyup",
+                "Return", "sleep", "1"});
+    EXPECT_THAT(boxes(), ElementsAre(box)) << "Return answered a button that it was not pressed on";
     EXPECT_TRUE(keepPlaying(desktop, box));
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
