@@ -179,6 +179,9 @@ public:
         if (pressed == down_.end()) return {};
         const std::size_t markedThen = pressed->second;
         down_.erase(pressed);
+        // As the keyboard leaves the box for another window, SDL lets go of every key that is down, while the
+        // key itself is still held and goes on to that window.
+        if (isHeldDown(box_, key)) return {};
         // Keys answer as they come up, here and in the game, so that one press is never felt by both windows.
         if (key == SDLK_ESCAPE) return 0;
         // Return and Space press the button that was marked as they went down: one that the mark has left

@@ -529,6 +529,30 @@ TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgai
     }
 }
 
+TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKeys) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+    ASSERT_FALSE(second.box.empty());
+    ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
+    // Esc held down in the second copy's box while the launcher is clicked once more, and let go in the box
+    // of the third.
+    runProgram({"xdotool", "keydown", "Escape"});
+    SecondCopy third = startSecondCopy(desktop, folder.path(), package);
+    ASSERT_FALSE(third.box.empty());
+    runProgram({"xdotool", "sleep", "1", "keyup", "Escape", "sleep", "1"});
+    EXPECT_EQ(second.program.wait_for(0s), std::future_status::timeout)
+        << "the second copy's box was answered";
+    EXPECT_THAT(boxes(), UnorderedElementsAre(second.box, third.box)) << "the game opened a box of its own";
+    // The third copy's box lies over the second's.
+    answerOk(third.box);
+    EXPECT_EQ(third.program.get().status, 1);
+    answerOk(second.box);
+    EXPECT_EQ(second.program.get().status, 1);
+    const ProgramResult ended = desktop.quit();
+    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
 TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
     for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
         SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
