@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "host/desktop/Services.h"
 #include "host/desktop/WindowManager.h"
@@ -104,7 +106,22 @@ std::optional<std::size_t> buttonAt(SDL_Point point, std::size_t count) {
     return {};
 }
 
-std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t count) {
+/// Where a press or a release of the mouse or of a finger lies in the box, if it is one there.
+std::optional<SDL_Point> pointOf(const SDL_Event& event, Uint32 box) {
+    if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+        event.button.windowID == box) {
+        return SDL_Point{event.button.x, event.button.y};
+    }
+    if ((event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP) && event.tfinger.windowID == box) {
+        return SDL_Point{static_cast<int>(event.tfinger.x * kBoxSize.x),
+                         static_cast<int>(event.tfinger.y * kBoxSize.y)};
+    }
+    return {};
+}
+
+/// `pressed` is the button that the last press in the box went down on, if any.
+std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t count,
+                                    std::optional<std::size_t>& pressed) {
     // Closing the game's window ends the game, as closing it does without a box. SDL says so only when the
     // game's is the last window.
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
@@ -116,13 +133,15 @@ std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t cou
         return 0;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return 0;
-    if (event.type == SDL_MOUSEBUTTONUP && event.button.windowID == box) {
-        return buttonAt({event.button.x, event.button.y}, count);
-    }
-    if (event.type == SDL_FINGERUP && event.tfinger.windowID == box) {
-        return buttonAt(
-            {static_cast<int>(event.tfinger.x * kBoxSize.x), static_cast<int>(event.tfinger.y * kBoxSize.y)},
-            count);
+    if (const auto point = pointOf(event, box)) {
+        const auto button = buttonAt(*point, count);
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+            pressed = button;
+            return {};
+        }
+        // A button answers only when it is pressed and let go on it: a hand that slides over the box onto
+        // Leave ends nothing.
+        if (std::exchange(pressed, std::nullopt) == button) return button;
     }
     return {};
 }
@@ -152,14 +171,23 @@ public:
         }
         if (event.key.windowID != SDL_GetWindowID(box_)) return {};
         if (event.type == SDL_KEYDOWN) {
-            if (!event.key.repeat) down_.insert(key);
+            if (!event.key.repeat) down_.emplace(key, marked_);
             if (down_.contains(key)) move(key, event.key.keysym.mod);
             return {};
         }
-        if (!down_.erase(key)) return {};
+        const auto pressed = down_.find(key);
+        if (pressed == down_.end()) return {};
+        const std::size_t markedThen = pressed->second;
+        down_.erase(pressed);
+        // As the keyboard leaves the box for another window, SDL lets go of every key that is down, while the
+        // key itself is still held and goes on to that window.
+        if (isHeldDown(box_, key)) return {};
         // Keys answer as they come up, here and in the game, so that one press is never felt by both windows.
         if (key == SDLK_ESCAPE) return 0;
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) return marked_;
+        // Return and Space press the button that was marked as they went down: one that the mark has left
+        // meanwhile, as Tab pressed while Return is held down moves it, is not pressed.
+        if ((key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) && markedThen == marked_)
+            return marked_;
         return {};
     }
 
@@ -184,7 +212,9 @@ private:
     SDL_Window* box_;
     std::size_t count_;
     std::size_t marked_ = 0;
-    std::set<SDL_Keycode> down_, heldBefore_;
+    /// The keys that went down in the box, with the button that was marked as each did.
+    std::map<SDL_Keycode, std::size_t> down_;
+    std::set<SDL_Keycode> heldBefore_;
 };
 
 /// Over the middle of the parent, and whole on the screen that the parent is on, however small the parent is
@@ -205,7 +235,9 @@ SDL_Point placeOver(SDL_Window* parent) {
 }
 
 /// Whatever the window manager does with a press on the game, or with the game's own window, the box comes
-/// back on top: a box hidden behind the game would leave it paused with no way on.
+/// back on top, with the keys: a box hidden behind the game, or one that the keys do not reach, would leave
+/// it paused with no way on. Without a window manager nobody else hands the keys back when the game is
+/// brought to the front.
 bool uncovers(const SDL_Event& event, Uint32 parent) {
     if (event.type == SDL_MOUSEBUTTONDOWN) return event.button.windowID == parent;
     return event.type == SDL_WINDOWEVENT && event.window.windowID == parent &&
@@ -241,6 +273,7 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
     redraw();
 
     const Uint32 boxId = SDL_GetWindowID(box.get());
+    std::optional<std::size_t> pressed;
     const Uint32 parentId = parent ? SDL_GetWindowID(parent) : 0;
     // The box polls rather than waits. While a thread waits for events, an event that another thread posts
     // is announced to the newest window over a connection of its own, which can arrive after the box has
@@ -252,11 +285,11 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
             SDL_Delay(kPollMilliseconds);
             continue;
         }
-        if (const auto choice = choiceOf(event, boxId, buttons.size())) return *choice;
+        if (const auto choice = choiceOf(event, boxId, buttons.size(), pressed)) return *choice;
         const std::size_t wasMarked = keys.marked();
         if (const auto choice = keys.take(event)) return *choice;
         if (keys.marked() != wasMarked) redraw();
-        if (parent && uncovers(event, parentId)) SDL_RaiseWindow(box.get());
+        if (parent && uncovers(event, parentId)) takeKeyboard(box.get());
         // The frame may offer to minimise all the same, and a window manager without a task bar would then
         // give no way back to the box, nor to the game that it belongs to.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&

@@ -505,6 +505,54 @@ TEST_F(DesktopProgram, TheBoxThatHasTheKeysIsAboveTheOtherCopysBoxAndReturnAnswe
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
 }
 
+TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgain) {
+    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
+        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+        const host::TemporaryFolder screen;  // a server of its own
+        VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+        const std::string exitBox = desktop.openBox();
+        ASSERT_FALSE(exitBox.empty());
+        SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+        ASSERT_FALSE(second.box.empty());
+        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
+        runProgram({"xdotool", "key", "Return"});
+        ASSERT_EQ(second.program.wait_for(5s), std::future_status::ready) << "Return did not answer the box";
+        EXPECT_EQ(second.program.get().status, 1);
+        // The open game comes to the front, and the keys go on to the box that holds it up.
+        EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == exitBox; }));
+        runProgram({"xdotool", "key", "Escape"});
+        const bool answered = desktop.soon([&] { return desktop.boxWindow().empty(); });
+        EXPECT_TRUE(answered) << "Esc did not reach the box";
+        if (!answered) keepPlaying(desktop, exitBox);
+        const ProgramResult ended = desktop.quit();
+        EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+    }
+}
+
+TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKeys) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+    ASSERT_FALSE(second.box.empty());
+    ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
+    // Esc held down in the second copy's box while the launcher is clicked once more, and let go in the box
+    // of the third.
+    runProgram({"xdotool", "keydown", "Escape"});
+    SecondCopy third = startSecondCopy(desktop, folder.path(), package);
+    ASSERT_FALSE(third.box.empty());
+    runProgram({"xdotool", "sleep", "1", "keyup", "Escape", "sleep", "1"});
+    EXPECT_EQ(second.program.wait_for(0s), std::future_status::timeout)
+        << "the second copy's box was answered";
+    EXPECT_THAT(boxes(), UnorderedElementsAre(second.box, third.box)) << "the game opened a box of its own";
+    // The third copy's box lies over the second's.
+    answerOk(third.box);
+    EXPECT_EQ(third.program.get().status, 1);
+    answerOk(second.box);
+    EXPECT_EQ(second.program.get().status, 1);
+    const ProgramResult ended = desktop.quit();
+    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
 TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
     for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
         SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
@@ -531,6 +579,28 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
         const ProgramResult ended = desktop.quit();
         EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
     }
+}
+
+TEST_F(DesktopProgram, APressThatMovesOntoLeaveBeforeItIsLetGoAnswersNothing) {
+    VirtualDesktop desktop{
+        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
+    const std::string box = desktop.openBox();
+    ASSERT_FALSE(box.empty());
+    // Pressed on the question, or on Keep playing, as a child's hand slides over the box.
+    for (const auto& [x, y] : {std::pair{"210", "40"}, {"113", "150"}}) {
+        SCOPED_TRACE(fmt::format("pressed at {},{}", x, y));
+        runProgram({"xdotool", "mousemove", "--window", box, x, y, "mousedown", "1", "sleep", "0.3"});
+        runProgram({"xdotool", "mousemove", "--window", box, "305", "150", "sleep", "0.3", "mouseup", "1",
+                    "sleep", "1"});
+        EXPECT_THAT(boxes(), ElementsAre(box)) << "the box was answered";
+    }
+    // Return held down on Keep playing while Tab moves the mark on to Leave.
+    runProgram({"xdotool", "keydown", "Return", "sleep", "0.2", "key", "Tab", "sleep", "0.2", "keyup",
+                "Return", "sleep", "1"});
+    EXPECT_THAT(boxes(), ElementsAre(box)) << "Return answered a button that it was not pressed on";
+    EXPECT_TRUE(keepPlaying(desktop, box));
+    const ProgramResult ended = desktop.quit();
+    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
 }
 
 TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpensTheGame) {
