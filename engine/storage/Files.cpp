@@ -10,7 +10,10 @@ namespace engine {
 
 void Files::setFolders(std::filesystem::path package, std::filesystem::path writable) {
     package_ = std::move(package);
-    writable_ = std::move(writable);
+    // Its files are told from others by the folder that they lie in, so "data/", as a shell completes the
+    // name, must be the same folder as "data".
+    writable_ = writable.lexically_normal();
+    if (!writable_.has_filename() && writable_.has_relative_path()) writable_ = writable_.parent_path();
     mayWrite_ = true;
 }
 

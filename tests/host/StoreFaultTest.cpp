@@ -143,11 +143,14 @@ TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
     ASSERT_EQ(chown(data.c_str(), 65534, 65534), 0);
     fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
 
-    const ProgramResult launch =
-        asThePlayer({DRIVE_PROGRAM, "--data", data, "--set", "LEVEL_1_PASSED=true"}, "tick 1\nevents\n");
-    ASSERT_EQ(launch.status, 0) << launch.err;
-    EXPECT_EQ(toldCannotSave(launch.out), 1);
-    EXPECT_TRUE(fs::is_empty(data));
+    // The folder as it is named, and as a shell completes its name, with a slash at the end.
+    for (const std::string& named : {data.string(), data.string() + '/'}) {
+        const ProgramResult launch =
+            asThePlayer({DRIVE_PROGRAM, "--data", named, "--set", "LEVEL_1_PASSED=true"}, "tick 1\nevents\n");
+        ASSERT_EQ(launch.status, 0) << named << launch.err;
+        EXPECT_EQ(toldCannotSave(launch.out), 1) << named;
+        EXPECT_TRUE(fs::is_empty(data)) << named;
+    }
 }
 
 TEST(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
