@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/FolderLock.h"
 #include "host/headless/TemporaryFolder.h"
 #include "tests/support/System.h"
 #include "tests/support/Trace.h"
@@ -151,6 +152,20 @@ TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
         EXPECT_EQ(toldCannotSave(launch.out), 1) << named;
         EXPECT_TRUE(fs::is_empty(data)) << named;
     }
+}
+
+TEST(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoOnce) {
+    const host::TemporaryFolder data;
+    passFirstLevels(data.path());
+    const std::string before = contentOf(data / "settings.xml");
+    // The copy that holds the folder, such as the desktop program, may pass a level at any moment: a second
+    // one's flush would erase it.
+    const engine::FolderLock holder{data.path()};
+    const ProgramResult launch = runProgram(
+        {DRIVE_PROGRAM, "--data", data.path(), "--set", "LEVEL_4_PASSED=true"}, "tick 1\nevents\n");
+    ASSERT_EQ(launch.status, 0) << launch.err;
+    EXPECT_EQ(toldCannotSave(launch.out), 1);
+    EXPECT_EQ(contentOf(data / "settings.xml"), before);
 }
 
 TEST(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
