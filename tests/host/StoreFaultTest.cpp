@@ -1,11 +1,15 @@
 // The child's progress when the disk or the folder misbehaves at the launch: a passing error on one call, or
 // something at the store's name that is no file.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+
+#include <optional>
 
 #include "engine/storage/FolderLock.h"
 #include "host/headless/TemporaryFolder.h"
@@ -154,18 +158,63 @@ TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
     }
 }
 
+/// A salon-drive that goes on running, once it has launched, until it is ended.
+class RunningDrive {
+public:
+    explicit RunningDrive(const std::filesystem::path& data) {
+        int commands[2], answers[2];
+        if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            dup2(commands[0], STDIN_FILENO);
+            dup2(answers[1], STDOUT_FILENO);
+            execl(DRIVE_PROGRAM, DRIVE_PROGRAM, "--data", data.c_str(), nullptr);
+            _exit(127);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        commands_ = commands[1];
+        answers_ = answers[0];
+        char answered = 0;
+        // Its first answer comes once it has launched.
+        if (write(commands_, "tick 1\n", 7) != 7 || read(answers_, &answered, 1) != 1) child_ = -1;
+    }
+    ~RunningDrive() {
+        close(commands_);
+        close(answers_);
+        if (child_ > 0) waitpid(child_, nullptr, 0);
+    }
+    RunningDrive(const RunningDrive&) = delete;
+    RunningDrive& operator=(const RunningDrive&) = delete;
+
+    bool launched() const { return child_ > 0; }
+
+private:
+    pid_t child_ = -1;
+    int commands_ = -1;
+    int answers_ = -1;
+};
+
 TEST(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoOnce) {
-    const host::TemporaryFolder data;
-    passFirstLevels(data.path());
-    const std::string before = contentOf(data / "settings.xml");
-    // The copy that holds the folder, such as the desktop program, may pass a level at any moment: a second
-    // one's flush would erase it.
-    const engine::FolderLock holder{data.path()};
-    const ProgramResult launch = runProgram(
-        {DRIVE_PROGRAM, "--data", data.path(), "--set", "LEVEL_4_PASSED=true"}, "tick 1\nevents\n");
-    ASSERT_EQ(launch.status, 0) << launch.err;
-    EXPECT_EQ(toldCannotSave(launch.out), 1);
-    EXPECT_EQ(contentOf(data / "settings.xml"), before);
+    // The copy that holds the folder, the desktop program or another salon-drive, may pass a level at any
+    // moment: a second one's flush would erase it.
+    for (const bool heldByADrive : {false, true}) {
+        const host::TemporaryFolder data;
+        passFirstLevels(data.path());
+        std::optional<engine::FolderLock> desktop;
+        std::optional<RunningDrive> drive;
+        if (heldByADrive) {
+            ASSERT_TRUE(drive.emplace(data.path()).launched());
+        } else {
+            desktop.emplace(data.path());
+        }
+        const std::string before = contentOf(data / "settings.xml");
+        const ProgramResult launch = runProgram(
+            {DRIVE_PROGRAM, "--data", data.path(), "--set", "LEVEL_4_PASSED=true"}, "tick 1\nevents\n");
+        ASSERT_EQ(launch.status, 0) << launch.err;
+        EXPECT_EQ(toldCannotSave(launch.out), 1) << heldByADrive;
+        EXPECT_EQ(contentOf(data / "settings.xml"), before) << heldByADrive;
+    }
 }
 
 TEST(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
