@@ -85,6 +85,22 @@ TEST(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOnce
     }
 }
 
+TEST(StoreFaults, APassingErrorOnTheRenameThatPutsTheStoreInPlaceIsTriedAgain) {
+    if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
+    for (const std::string error : {"EINTR", "EAGAIN"}) {
+        const host::TemporaryFolder data;
+        passFirstLevels(data.path());
+        const std::string before = contentOf(data / "settings.xml");
+        // The launch's flush gives the launch's first new name: the store's.
+        const TracedRun launch = traceProgram({DRIVE_PROGRAM, "--data", data.path()}, {data.path()},
+                                              InjectedError{{}, "rename", error, 1}, "tick 1\nevents\n");
+        ASSERT_EQ(launch.program.status, 0) << error << launch.program.err;
+        ASSERT_THAT(launch.calls, Contains(Field(&SystemCall::error, error))) << error << " was not injected";
+        EXPECT_EQ(toldCannotSave(launch.program.out), 0) << error;
+        EXPECT_NE(contentOf(data / "settings.xml"), before) << error << ": the launch is counted";
+    }
+}
+
 /// Something at the store's name that is no file, and how to see that it is as it was.
 struct NoFile {
     const char* what;
