@@ -10,7 +10,10 @@ namespace engine {
 
 void Files::setFolders(std::filesystem::path package, std::filesystem::path writable) {
     package_ = std::move(package);
-    writable_ = std::move(writable);
+    // Its files are told from others by the folder that they lie in, so "data/", as a shell completes the
+    // name, must be the same folder as "data".
+    writable_ = writable.lexically_normal();
+    if (!writable_.has_filename() && writable_.has_relative_path()) writable_ = writable_.parent_path();
     mayWrite_ = true;
 }
 
@@ -39,9 +42,13 @@ void Files::reportMissing(std::string_view name) {
 }
 
 void Files::removeAbandonedDrafts(std::span<const char* const> writtenFiles) {
-    if (FolderLock{writable_}.unlockable()) {
+    // Where it cannot be locked, this copy could not keep a second one out; beside the copy that holds it,
+    // this one's flushes, each of the whole store, would erase the levels passed in the other.
+    const FolderLock folder{writable_};
+    if (!folder.heldByThisProcess()) {
         mayWrite_ = false;
-        logLine("The folder {} cannot be locked, so nothing is written there", writable_.string());
+        logLine("The folder {} {}, so nothing is written there", writable_.string(),
+                folder.unlockable() ? "cannot be locked" : "is held by another copy of the game");
         return;
     }
     for (const auto& draft :
@@ -61,7 +68,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path& writable = files().writableFolder();
     if (!files().mayWrite() && !writable.empty() && path.parent_path() == writable) {
-        logLine("Cannot write {}: nothing is written into a folder that cannot be locked", path.string());
+        logLine("Cannot write {}: this copy of the game writes nothing into its folder", path.string());
         return false;
     }
     if (writeKeptFile(path, bytes)) return true;

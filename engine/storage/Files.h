@@ -30,8 +30,9 @@ public:
     /// Removes what earlier copies of the game left half written: the drafts, in the writable folder itself,
     /// of the files there whose names match one of the patterns (extended regular expressions, of the whole
     /// name), whose writers are gone. Only the copy that holds the folder writes there, so only it does this;
-    /// the files of others that merely look like drafts stay. Where the folder cannot be locked at all, this
-    /// copy writes nothing there from now on: it could not keep a second copy from erasing its progress.
+    /// the files of others that merely look like drafts stay. Where the folder cannot be locked at all, or
+    /// another copy holds it, this copy writes nothing there from now on: two copies would erase each other's
+    /// progress.
     void removeAbandonedDrafts(std::span<const char* const> writtenFiles);
 
     /// False once the game has found that it must write nothing into the writable folder.

@@ -60,7 +60,10 @@ int replaceable(const std::filesystem::path& path) {
 
 /// False, with errno EEXIST, when something lies at the new name already.
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    const auto renamed = [&] {
+        return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    };
+    if (retried(renamed) == 0) return true;
     // Not every file system can rename without replacing; a new link never replaces either.
     if (errno != EINVAL && errno != ENOSYS) return false;
     if (::link(from.c_str(), to.c_str()) != 0) return false;
@@ -288,7 +291,7 @@ bool Draft::place() {
         errno = error;
         return false;
     }
-    if (::rename(path_.c_str(), target_.c_str()) != 0) return false;
+    if (retried([&] { return ::rename(path_.c_str(), target_.c_str()); }) != 0) return false;
     placed(target_);
     return true;
 }

@@ -54,6 +54,7 @@ HeadlessGame::HeadlessGame(LaunchOptions options) : options_(std::move(options))
     // A folder that cannot be made is the game's to cope with, as on any host.
     std::error_code ignored;
     std::filesystem::create_directories(options_.dataDir, ignored);
+    folder_.emplace(options_.dataDir);
     removeAbandonedAlbumDrafts(albumDir());
 
     surface_.emplace(options_.size.width, options_.size.height);

@@ -1,12 +1,17 @@
 // The child's progress when the disk or the folder misbehaves at the launch: a passing error on one call, or
 // something at the store's name that is no file.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
+#include "engine/storage/FolderLock.h"
 #include "host/headless/TemporaryFolder.h"
 #include "tests/support/System.h"
 #include "tests/support/Trace.h"
@@ -88,6 +93,22 @@ TEST_F(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOn
     }
 }
 
+TEST(StoreFaults, APassingErrorOnTheRenameThatPutsTheStoreInPlaceIsTriedAgain) {
+    if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
+    for (const std::string error : {"EINTR", "EAGAIN"}) {
+        const host::TemporaryFolder data;
+        passFirstLevels(data.path());
+        const std::string before = contentOf(data / "settings.xml");
+        // The launch's flush gives the launch's first new name: the store's.
+        const TracedRun launch = traceProgram({DRIVE_PROGRAM, "--data", data.path()}, {data.path()},
+                                              InjectedError{{}, "rename", error, 1}, "tick 1\nevents\n");
+        ASSERT_EQ(launch.program.status, 0) << error << launch.program.err;
+        ASSERT_THAT(launch.calls, Contains(Field(&SystemCall::error, error))) << error << " was not injected";
+        EXPECT_EQ(toldCannotSave(launch.program.out), 0) << error;
+        EXPECT_NE(contentOf(data / "settings.xml"), before) << error << ": the launch is counted";
+    }
+}
+
 /// Something at the store's name that is no file, and how to see that it is as it was.
 struct NoFile {
     const char* what;
@@ -151,11 +172,73 @@ TEST_F(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce)
     ASSERT_EQ(chown(data.c_str(), 65534, 65534), 0);
     fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
 
-    const ProgramResult launch =
-        asThePlayer({DRIVE_PROGRAM, "--data", data, "--set", "LEVEL_1_PASSED=true"}, "tick 1\nevents\n");
-    ASSERT_EQ(launch.status, 0) << launch.err;
-    EXPECT_EQ(toldCannotSave(launch.out), 1);
-    EXPECT_TRUE(fs::is_empty(data));
+    // The folder as it is named, and as a shell completes its name, with a slash at the end.
+    for (const std::string& named : {data.string(), data.string() + '/'}) {
+        const ProgramResult launch =
+            asThePlayer({DRIVE_PROGRAM, "--data", named, "--set", "LEVEL_1_PASSED=true"}, "tick 1\nevents\n");
+        ASSERT_EQ(launch.status, 0) << named << launch.err;
+        EXPECT_EQ(toldCannotSave(launch.out), 1) << named;
+        EXPECT_TRUE(fs::is_empty(data)) << named;
+    }
+}
+
+/// A salon-drive that goes on running, once it has launched, until it is ended.
+class RunningDrive {
+public:
+    explicit RunningDrive(const std::filesystem::path& data) {
+        int commands[2], answers[2];
+        if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            dup2(commands[0], STDIN_FILENO);
+            dup2(answers[1], STDOUT_FILENO);
+            execl(DRIVE_PROGRAM, DRIVE_PROGRAM, "--data", data.c_str(), nullptr);
+            _exit(127);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        commands_ = commands[1];
+        answers_ = answers[0];
+        char answered = 0;
+        // Its first answer comes once it has launched.
+        if (write(commands_, "tick 1\n", 7) != 7 || read(answers_, &answered, 1) != 1) child_ = -1;
+    }
+    ~RunningDrive() {
+        close(commands_);
+        close(answers_);
+        if (child_ > 0) waitpid(child_, nullptr, 0);
+    }
+    RunningDrive(const RunningDrive&) = delete;
+    RunningDrive& operator=(const RunningDrive&) = delete;
+
+    bool launched() const { return child_ > 0; }
+
+private:
+    pid_t child_ = -1;
+    int commands_ = -1;
+    int answers_ = -1;
+};
+
+TEST(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoOnce) {
+    // The copy that holds the folder, the desktop program or another salon-drive, may pass a level at any
+    // moment: a second one's flush would erase it.
+    for (const bool heldByADrive : {false, true}) {
+        const host::TemporaryFolder data;
+        passFirstLevels(data.path());
+        std::optional<engine::FolderLock> desktop;
+        std::optional<RunningDrive> drive;
+        if (heldByADrive) {
+            ASSERT_TRUE(drive.emplace(data.path()).launched());
+        } else {
+            desktop.emplace(data.path());
+        }
+        const std::string before = contentOf(data / "settings.xml");
+        const ProgramResult launch = runProgram(
+            {DRIVE_PROGRAM, "--data", data.path(), "--set", "LEVEL_4_PASSED=true"}, "tick 1\nevents\n");
+        ASSERT_EQ(launch.status, 0) << launch.err;
+        EXPECT_EQ(toldCannotSave(launch.out), 1) << heldByADrive;
+        EXPECT_EQ(contentOf(data / "settings.xml"), before) << heldByADrive;
+    }
 }
 
 TEST_F(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {

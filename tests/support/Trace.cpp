@@ -132,9 +132,9 @@ TracedRun traceProgram(std::vector<std::string> command, const std::vector<fs::p
         "-E",
         fmt::format("ASAN_OPTIONS={}{}detect_leaks=0", sanitiser ? sanitiser : "", sanitiser ? ":" : "")};
     if (injected) {
-        strace.insert(strace.end(), {"-P", injected->file, "-e",
-                                     fmt::format("inject={}:error={}:when={}", injected->call,
-                                                 injected->error, injected->when)});
+        if (!injected->file.empty()) strace.insert(strace.end(), {"-P", injected->file});
+        strace.insert(strace.end(), {"-e", fmt::format("inject={}:error={}:when={}", injected->call,
+                                                       injected->error, injected->when)});
     }
     strace.push_back("--");
     command.insert(command.begin(), strace.begin(), strace.end());

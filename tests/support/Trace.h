@@ -30,7 +30,8 @@ struct SystemCall {
 };
 
 /// Makes the program's `when`th call of that name on the file (counted in each thread apart) fail with the
-/// error, as a passing fault of the disk would, without touching the file.
+/// error, as a passing fault of the disk would, without touching the file. With no file, its `when`th call of
+/// that name on any file: a rename is only found by the name that it takes a file from.
 struct InjectedError {
     std::filesystem::path file;
     std::string call;   // "openat"
