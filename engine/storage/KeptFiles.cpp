@@ -269,9 +269,15 @@ Draft::~Draft() {
 bool Draft::write(std::string_view bytes) {
     if (file_ < 0) return false;
     while (!bytes.empty()) {
-        const ssize_t written = ::write(file_, bytes.data(), bytes.size());
-        if (written < 0 && !passing(errno)) return false;
-        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+        // A disk that stays busy must not hold the game up for ever: it is tried again a few times, as every
+        // other call of a write is.
+        const ssize_t written = retried([&] { return ::write(file_, bytes.data(), bytes.size()); });
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
