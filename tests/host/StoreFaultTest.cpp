@@ -93,7 +93,7 @@ TEST_F(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOn
     }
 }
 
-TEST(StoreFaults, APassingErrorOnTheRenameThatPutsTheStoreInPlaceIsTriedAgain) {
+TEST_F(StoreFaults, APassingErrorOnTheRenameThatPutsTheStoreInPlaceIsTriedAgain) {
     if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
     for (const std::string error : {"EINTR", "EAGAIN"}) {
         const host::TemporaryFolder data;
@@ -219,7 +219,7 @@ private:
     int answers_ = -1;
 };
 
-TEST(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoOnce) {
+TEST_F(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoOnce) {
     // The copy that holds the folder, the desktop program or another salon-drive, may pass a level at any
     // moment: a second one's flush would erase it.
     for (const bool heldByADrive : {false, true}) {
