@@ -59,12 +59,12 @@ bool fitsAnEntry(std::string_view text) {
     return true;
 }
 
-// A name as a box can show it, with a mark where it holds what cannot be written.
+// A name as a box can show it, with a question mark, which its font has, for what cannot be written.
 std::string readable(std::string_view text) {
     std::string shown;
     while (!text.empty()) {
         const std::size_t length = writableLength(text);
-        shown += length ? text.substr(0, length) : "\uFFFD";
+        shown += length ? text.substr(0, length) : "?";
         text.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return shown;

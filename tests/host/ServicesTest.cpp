@@ -283,9 +283,9 @@ TEST_F(DesktopServices, NoShortcutIsMadeForANameThatAnEntryCannotHoldAndTheBoxNa
         const char* shown;
     };
     for (const auto& [program, folder, shown] : {
-             Case{"/games/salon", "/home/ana/caf\xE9 salon", "/home/ana/caf\uFFFD salon"},
-             Case{"/games/salon", "/home/ana/\x1B[2Jsalon", "/home/ana/\uFFFD[2Jsalon"},
-             Case{"/g\xC3\x28mes/salon", "/home/ana/salon", "/g\uFFFD(mes/salon"},
+             Case{"/games/salon", "/home/ana/caf\xE9 salon", "/home/ana/caf? salon"},
+             Case{"/games/salon", "/home/ana/\x1B[2Jsalon", "/home/ana/?[2Jsalon"},
+             Case{"/g\xC3\x28mes/salon", "/home/ana/salon", "/g?(mes/salon"},
          }) {
         makeShortcut(program, {"--data", folder});
         EXPECT_FALSE(fs::exists(entry)) << shown;
