@@ -41,7 +41,8 @@ auto retried(Call call) {
 }
 
 int openWithoutWaiting(int folder, const char* name, int flags) {
-    return retried([&] { return ::openat(folder, name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); });
+    return retried(
+        [&] { return ::openat(folder, name, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
 }
 
 bool sameFile(int file, int folder, const char* name) {
@@ -174,8 +175,8 @@ bool removeIfAbandoned(int folder, const char* name) {
 }
 
 FileContent readWhole(const std::filesystem::path& path, std::size_t largest, int followingLinks) {
-    const int file =
-        retried([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | followingLinks); });
+    const int file = retried(
+        [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | followingLinks); });
     // A link, and a socket, which cannot be opened at all.
     if (file < 0) return {.error = errno == ELOOP || errno == ENXIO ? kNotARegularFile : errno};
     FileContent content;
