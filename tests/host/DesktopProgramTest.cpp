@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 
 using namespace testing;
@@ -24,6 +25,20 @@ struct DesktopProgram : Test {
     ScopedVariable noSound{"SDL_AUDIODRIVER", "none"};
     // The X and GL client libraries keep memory to the end. The headless tests watch the game's own.
     ScopedVariable sanitiser{"ASAN_OPTIONS", "detect_leaks=0"};
+
+    /// Plays the check on a desktop of its own without a window manager and then under openbox, and ends the
+    /// game from the keyboard after each, unless the check had to stop.
+    void onBothDesktops(const std::function<void(VirtualDesktop&)>& check) {
+        for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
+            SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+            const host::TemporaryFolder screen;  // a server of its own
+            VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+            check(desktop);
+            if (HasFatalFailure()) return;
+            const ProgramResult ended = desktop.quit();
+            EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+        }
+    }
 };
 
 void expectOneLine(const ProgramResult& salon, const std::string& about) {
@@ -97,10 +112,7 @@ bool keepPlaying(VirtualDesktop& desktop, const std::string& box) {
 }
 
 TEST_F(DesktopProgram, TheBoxBelongsToTheGameAndStaysAboveItWhenTheGameIsClickedOrRaised) {
-    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
-        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
-        const host::TemporaryFolder screen;  // a server of its own
-        VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+    onBothDesktops([&](VirtualDesktop& desktop) {
         const std::string box = desktop.openBox();
         ASSERT_FALSE(box.empty());
         const std::string game = desktop.gameWindow();
@@ -119,9 +131,7 @@ TEST_F(DesktopProgram, TheBoxBelongsToTheGameAndStaysAboveItWhenTheGameIsClicked
         EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
 
         EXPECT_TRUE(keepPlaying(desktop, box));
-        const ProgramResult ended = desktop.quit();
-        EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
-    }
+    });
 }
 
 TEST_F(DesktopProgram, ABoxOverASmallWindowInACornerIsWholeOnTheScreen) {
@@ -389,6 +399,12 @@ SecondCopy startSecondCopy(VirtualDesktop& desktop, const std::filesystem::path&
     return second;
 }
 
+/// OK in a second copy's box: the copy ends, and leaves the open game to play on.
+void answerAndSeeItEnd(SecondCopy& copy) {
+    answerOk(copy.box);
+    EXPECT_EQ(copy.program.get().status, 1);
+}
+
 TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGameComesToTheFront) {
     VirtualDesktop desktop{
         folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
@@ -398,16 +414,14 @@ TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGam
     // A click on the open game beside the box, given a moment to take effect.
     runProgram({"xdotool", "mousemove", "--window", game, "180", "100", "click", "1", "sleep", "1"});
     EXPECT_TRUE(isAbove(second.box, game));
-    answerOk(second.box);
-    EXPECT_EQ(second.program.get().status, 1);
+    answerAndSeeItEnd(second);
 
     // Put away before the launcher is clicked again.
     runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
     ASSERT_TRUE(desktop.gameWindow().empty());
     second = startSecondCopy(desktop, folder.path(), package);
     ASSERT_FALSE(second.box.empty());
-    answerOk(second.box);
-    EXPECT_EQ(second.program.get().status, 1);
+    answerAndSeeItEnd(second);
     EXPECT_TRUE(desktop.soon([&] { return desktop.gameWindow() == game && activeWindow() == game; }));
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
@@ -498,18 +512,14 @@ TEST_F(DesktopProgram, TheBoxThatHasTheKeysIsAboveTheOtherCopysBoxAndReturnAnswe
         EXPECT_EQ(second.program.get().status, 1);
         EXPECT_TRUE(keepPlaying(desktop, exitBox));
     } else {
-        answerOk(second.box);
-        EXPECT_EQ(second.program.get().status, 1);
+        answerAndSeeItEnd(second);
     }
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
 }
 
 TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgain) {
-    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
-        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
-        const host::TemporaryFolder screen;  // a server of its own
-        VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+    onBothDesktops([&](VirtualDesktop& desktop) {
         const std::string exitBox = desktop.openBox();
         ASSERT_FALSE(exitBox.empty());
         SecondCopy second = startSecondCopy(desktop, folder.path(), package);
@@ -524,9 +534,7 @@ TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgai
         const bool answered = desktop.soon([&] { return desktop.boxWindow().empty(); });
         EXPECT_TRUE(answered) << "Esc did not reach the box";
         if (!answered) keepPlaying(desktop, exitBox);
-        const ProgramResult ended = desktop.quit();
-        EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
-    }
+    });
 }
 
 TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKeys) {
@@ -545,19 +553,14 @@ TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKey
         << "the second copy's box was answered";
     EXPECT_THAT(boxes(), UnorderedElementsAre(second.box, third.box)) << "the game opened a box of its own";
     // The third copy's box lies over the second's.
-    answerOk(third.box);
-    EXPECT_EQ(third.program.get().status, 1);
-    answerOk(second.box);
-    EXPECT_EQ(second.program.get().status, 1);
+    answerAndSeeItEnd(third);
+    answerAndSeeItEnd(second);
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
 }
 
 TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
-    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
-        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
-        const host::TemporaryFolder screen;  // a server of its own
-        VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+    onBothDesktops([&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
         const std::string first = desktop.openBox();  // once the game takes Esc
         ASSERT_FALSE(first.empty());
@@ -576,9 +579,7 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
         runProgram({"xdotool", "key", "space"});
         EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
         EXPECT_FALSE(desktop.gameWindow().empty());
-        const ProgramResult ended = desktop.quit();
-        EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
-    }
+    });
 }
 
 TEST_F(DesktopProgram, APressThatMovesOntoLeaveBeforeItIsLetGoAnswersNothing) {
