@@ -55,14 +55,7 @@ void passFirstLevels(const std::filesystem::path& data) {
     ASSERT_EQ(launch.status, 0) << launch.err;
 }
 
-/// These tests launch the game a hundred times over and judge what it leaves on the disk. Its memory is
-/// watched in the test programs that play it; here the leak check's own rare crash at the exit of a launch
-/// would only be taken for the game's failure.
-struct StoreFaults : Test {
-    ScopedVariable sanitiser{"ASAN_OPTIONS", "detect_leaks=0"};
-};
-
-TEST_F(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOnceWhenItCannotBeRead) {
+TEST(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOnceWhenItCannotBeRead) {
     if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
     // The calls of a launch on the store: its look, the reading, and the check before the flush replaces it.
     const std::pair<const char*, int> calls[] = {
@@ -93,7 +86,7 @@ TEST_F(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOn
     }
 }
 
-TEST_F(StoreFaults, APassingErrorOnTheRenameThatPutsTheStoreInPlaceIsTriedAgain) {
+TEST(StoreFaults, APassingErrorOnTheRenameThatPutsTheStoreInPlaceIsTriedAgain) {
     if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
     for (const std::string error : {"EINTR", "EAGAIN"}) {
         const host::TemporaryFolder data;
@@ -115,7 +108,7 @@ struct NoFile {
     std::function<void(const std::filesystem::path& at, const std::filesystem::path& outside)> make;
 };
 
-TEST_F(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameStarts) {
+TEST(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameStarts) {
     const auto makeSocket = [](const std::filesystem::path& at, const std::filesystem::path&) {
         sockaddr_un address{.sun_family = AF_UNIX};
         at.string().copy(address.sun_path, sizeof address.sun_path - 1);
@@ -155,7 +148,7 @@ TEST_F(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameSt
     }
 }
 
-TEST_F(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
+TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
     namespace fs = std::filesystem;
     const auto asThePlayer = [](std::vector<std::string> command, const std::string& input = "") {
         command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
@@ -219,7 +212,7 @@ private:
     int answers_ = -1;
 };
 
-TEST_F(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoOnce) {
+TEST(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoOnce) {
     // The copy that holds the folder, the desktop program or another salon-drive, may pass a level at any
     // moment: a second one's flush would erase it.
     for (const bool heldByADrive : {false, true}) {
@@ -241,7 +234,7 @@ TEST_F(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoO
     }
 }
 
-TEST_F(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
+TEST(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {
     namespace fs = std::filesystem;
     const host::TemporaryFolder data;
     fs::create_directory(data / "album");

@@ -10,6 +10,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -93,8 +95,22 @@ ProgramResult runProgram(std::vector<std::string> command, const std::string& in
     }
     arguments.push_back(nullptr);
 
+    // A program that a test starts is judged by what it does. Its memory is watched in the test programs that
+    // play the game, and the leak check's own rare crash at its exit would be taken for its failure.
+    std::vector<std::string> variables;
+    const char* const sanitiser = std::getenv("ASAN_OPTIONS");
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view{*variable}.starts_with("ASAN_OPTIONS=")) variables.emplace_back(*variable);
+    }
+    variables.push_back(std::string{"ASAN_OPTIONS="} + (sanitiser ? std::string{sanitiser} + ":" : "") +
+                        "detect_leaks=0");
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], &files, nullptr, arguments.data(), environ);
+    const int error =
+        posix_spawnp(&child, arguments[0], &files, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&files);
     if (error) throw std::system_error(error, std::generic_category(), "cannot start a program");
 
