@@ -50,8 +50,8 @@ std::vector<Book> ResourcesLoader::makeBooks() {
         for (int cardId = 1; cardId <= kCardsInABook; ++cardId) {
             const auto [frames, mask, gray] = filesOf(shelf, cardId);
             book.cards.push_back({id, cardId, shelf.type, fmt::format("coloring/card/{}/{}.png", id, cardId),
-                                  folder + frames, files().packagePath(folder + mask),
-                                  files().packagePath(folder + gray)});
+                                  folder + frames, package().path(folder + mask),
+                                  package().path(folder + gray)});
         }
     }
     return books;

@@ -36,7 +36,8 @@ void JNI_OnUnload(JavaVM*, void*) {
 
 void Java_com_zorpik_velmo_template_SalonRenderer_nativeConfigure(JNIEnv* env, jobject, jstring packageDir,
                                                                   jstring writableDir, jstring language) {
-    files().setFolders(textOf(env, packageDir), textOf(env, writableDir));
+    package().setFolder(textOf(env, packageDir));
+    dataFolder().open(textOf(env, writableDir));
     device().language = textOf(env, language) == "ja" ? Language::japanese : Language::english;
 }
 

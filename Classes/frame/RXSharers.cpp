@@ -5,9 +5,10 @@
 
 #include <deque>
 
-#include "engine/storage/KeptFiles.h"
-
 namespace {
+
+/// The album's pictures as the game writes them into its folder, by their number.
+constexpr const char* kAlbumCopies = R"(-?[0-9]+\.png)";
 
 /// The pictures handed to the host's album that it has yet to answer for, oldest first. Each is the game's
 /// own copy, which only the album needs: it goes once the host has copied it or said that it could not, so
@@ -16,17 +17,16 @@ struct PicturesAwaitingTheAlbum {
     std::deque<std::string> paths;
 };
 
-void letGoOfOldestPicture() {
-    auto& awaiting = service<PicturesAwaitingTheAlbum>().paths;
-    if (awaiting.empty()) return;
-    const std::string handled = std::move(awaiting.front());
-    awaiting.pop_front();
-    // A later save of the same picture, which the host has still to copy, needs it yet.
-    if (handled.empty() || std::ranges::find(awaiting, handled) != awaiting.end()) return;
-    if (!removeKeptFile(handled)) logLine("Cannot remove {}", handled);
-}
-
 }  // namespace
+
+// A later save of the same picture, which the host has still to copy, needs it yet.
+void RXSharers::removePicturesNoLongerAwaited() {
+    std::vector<std::string> awaited;
+    for (const std::string& path : service<PicturesAwaitingTheAlbum>().paths) {
+        if (dataFolder().holds(path)) awaited.push_back(std::filesystem::path{path}.filename());
+    }
+    dataFolder().folder().removeFilesNamed(kAlbumCopies, awaited);
+}
 
 void RXSharers::saveToAlbumWithFile(const char* path) {
     service<PicturesAwaitingTheAlbum>().paths.emplace_back(path);
@@ -34,7 +34,9 @@ void RXSharers::saveToAlbumWithFile(const char* path) {
 }
 
 void RXSharers::pictureDidSave(int ok) {
-    letGoOfOldestPicture();
+    auto& awaiting = service<PicturesAwaitingTheAlbum>().paths;
+    if (!awaiting.empty()) awaiting.pop_front();
+    removePicturesNoLongerAwaited();
     if (ok) {
         settings().countUp(kPictureCounterKey);
         settings().flush();

@@ -12,6 +12,9 @@ public:
     static void saveToAlbumWithFile(const char* path);
     /// A failed save leaves the counter alone, so the next try writes the same file again.
     static void pictureDidSave(int ok);
+    /// Removes the game's copies of pictures that the album no longer waits for: one that could not be
+    /// removed when its answer came, and those that earlier versions left in the data folder.
+    static void removePicturesNoLongerAwaited();
 
     static void shareByEmailWithFile(const char* path);
     static void showPickPhotoWindow();

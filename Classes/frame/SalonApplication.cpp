@@ -3,8 +3,11 @@
 #include "Classes/frame/GameSharedService.h"
 #include "Classes/frame/HostBridge.h"
 #include "Classes/frame/RXAD.h"
+#include "Classes/frame/RXSharers.h"
 #include "Classes/frame/RXSpread.h"
 #include "Classes/salon/flow/MRB_StartScene.h"
+#include "Classes/toolkit/support/download/QBCacheManager.h"
+#include "Classes/toolkit/ui/QBUtilities.h"
 
 namespace {
 
@@ -14,14 +17,10 @@ constexpr float kMusicVolume = 0.2f;
 constexpr std::array kFirstEffects{"sub_button.wav", "main_button.wav", "xguang.mp3"};
 constexpr const char* kLaunchCountKey = "APP_LAUNCH_COUNT";
 
-/// What the game writes into its folder, and so all that a draft left there can be the draft of.
-constexpr std::array kWrittenFiles{
-    R"(settings\.xml(\.damaged[0-9]*)?)",  // the store, and the damaged ones kept aside
-    R"(-?[0-9]+\.png)",                    // the pictures for the album, by their number
-    R"(screen\.png)",                      // the picture for mail
-    R"([0-9a-f]{32})",                     // downloads, by the digest of their address
-    R"(open\.window)",                     // where the desktop's window is, for a second copy
-};
+/// What the game writes into its folder, as each writer names it, and so all that a draft left there can be
+/// the draft of.
+constexpr std::array kWrittenFiles{Settings::kWrittenFiles, QBUtilities::kPictureFiles,
+                                   QBSupports::QBCacheManager::kCachedFiles, HeldFolder::kNotePattern};
 
 void startSound() {
     audio().preloadMusic(kMusic);
@@ -43,9 +42,10 @@ void SalonApplication::launch() {
     chance::seedWithClock();
     startSound();
 
-    files().removeAbandonedDrafts(kWrittenFiles);
+    dataFolder().removeAbandonedDrafts(kWrittenFiles);
+    RXSharers::removePicturesNoLongerAwaited();
     // A child whose progress is not kept must hear of it, from the host, once.
-    settings().onFirstFailedFlush([] { cannotSaveProgressJNI(files().writableFolder().c_str()); });
+    settings().onFirstFailedFlush([] { cannotSaveProgressJNI(dataFolder().path().c_str()); });
     settings().countUp(kLaunchCountKey);
     settings().flush();
 

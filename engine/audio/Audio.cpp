@@ -2,14 +2,14 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Package.h"
 
 namespace engine {
 namespace {
 
 bool inPackage(std::string_view file) {
-    if (files().exists(file)) return true;
-    files().reportMissing(file);
+    if (package().exists(file)) return true;
+    package().reportMissing(file);
     return false;
 }
 
@@ -28,14 +28,14 @@ Mixer* Audio::mixer() {
 }
 
 void Audio::preloadMusic(std::string_view file) {
-    if (inPackage(file) && mixer()) mixer()->loadMusic(files().packagePath(file));
+    if (inPackage(file) && mixer()) mixer()->loadMusic(package().path(file));
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {
     if (!inPackage(file)) return;
     music_ = MusicState::playing;
     tellPlayed(file);
-    if (mixer()) mixer()->playMusic(files().packagePath(file), loop);
+    if (mixer()) mixer()->playMusic(package().path(file), loop);
 }
 
 void Audio::stopMusic() {
@@ -61,7 +61,7 @@ void Audio::setMusicVolume(float volume) {
 }
 
 void Audio::preloadEffect(std::string_view file) {
-    if (inPackage(file) && mixer()) mixer()->loadEffect(files().packagePath(file));
+    if (inPackage(file) && mixer()) mixer()->loadEffect(package().path(file));
 }
 
 SoundId Audio::playEffect(std::string_view file) {
@@ -70,7 +70,7 @@ SoundId Audio::playEffect(std::string_view file) {
     if (!inPackage(file)) return id;
     voices_[id % kVoices] = {id, std::string{file}};
     tellPlayed(file);
-    if (mixer()) mixer()->playEffect(id % kVoices, files().packagePath(file));
+    if (mixer()) mixer()->playEffect(id % kVoices, package().path(file));
     return id;
 }
 

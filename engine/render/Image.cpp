@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/Pictures.h"
 
-#include "engine/storage/Files.h"
+#include "engine/storage/Package.h"
 #include "engine/storage/Plist.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ Frame Pictures::frame(std::string_view name) {
     for (const auto& [plist, sheet] : sheets_) {
         if (const auto frame = sheet.find(name); frame != sheet.end()) return frame->second;
     }
-    files().reportMissing(name);
+    package().reportMissing(name);
     return {};
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Package.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ void reportDamaged(std::string_view file) {
 }
 
 std::optional<Image> decodeFile(std::string_view file) {
-    const auto bytes = files().read(file);
+    const auto bytes = package().read(file);
     if (!bytes) return std::nullopt;
     auto image = Image::decode(*bytes);
     if (!image) reportDamaged(file);
@@ -62,7 +62,7 @@ Texture::Surveyed::Surveyed(Image pixels) : image(std::move(pixels)) {
 }
 
 Texture* Texture::load(std::string_view file) {
-    auto bytes = files().read(file);
+    auto bytes = package().read(file);
     if (!bytes) return nullptr;
     const auto size = Image::measure(*bytes);
     if (!size) {

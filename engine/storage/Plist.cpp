@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Package.h"
 
 namespace engine {
 
 std::optional<Plist> Plist::load(std::string_view file) {
-    const auto text = files().read(file);
+    const auto text = package().read(file);
     if (!text) return std::nullopt;
     auto document = std::make_shared<pugi::xml_document>();
     const bool parsed = document->load_buffer(text->data(), text->size());

@@ -12,7 +12,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -51,10 +51,10 @@ T valueOr(const std::optional<Settings::Value>& value, T absent) {
 
 }  // namespace
 
-Settings::Settings() : path_(files().writablePath(kFileName)) {
+Settings::Settings() : path_(dataFolder().pathOf(kFileName)) {
     // The one look at the file: whatever it finds decides, so that a file that goes or comes in between
     // cannot be taken for something else.
-    const FileContent file = readKeptFile(path_, kLargestStore);
+    const FileContent file = dataFolder().folder().read(kFileName, kLargestStore);
     if (file.error == ENOENT) return;
     if (file.error != 0 && file.error != EFBIG) {
         // A file that cannot be read now, or something that is no file, is no damage: it may be whole, and
@@ -110,15 +110,14 @@ Settings::Reading Settings::parse(const std::string& text) {
 }
 
 std::string Settings::asideName() const {
-    std::error_code error;
-    std::string aside = path_ + ".damaged";
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n)
-        aside = fmt::format("{}.damaged{}", path_, n);
+    std::string aside = fmt::format("{}.damaged", kFileName);
+    for (int n = 2; dataFolder().folder().holdsAnything(aside); ++n)
+        aside = fmt::format("{}.damaged{}", kFileName, n);
     return aside;
 }
 
 bool Settings::keepPartlyReadFileAside() {
-    const std::string aside = asideName();
+    const std::string aside = dataFolder().pathOf(asideName());
     if (!writeFile(aside, *partlyReadText_)) return false;
     logLine("Some settings could not be read; the file as it was is kept as {}", aside);
     partlyReadText_.reset();
@@ -126,15 +125,15 @@ bool Settings::keepPartlyReadFileAside() {
 }
 
 bool Settings::setAsideDamagedFile() {
-    if (!files().mayWrite()) return false;
     const std::string aside = asideName();
     // One that is gone needs no setting aside; one that has become something else is not the game's to move.
-    if (!moveKeptFile(path_, aside)) {
-        if (errno == ENOENT) return true;
-        logLine("The settings in {} are damaged and cannot be set aside: {}", path_, describeError(errno));
+    if (const Outcome moved = dataFolder().folder().move(kFileName, aside); !moved) {
+        if (moved.error == ENOENT) return true;
+        logLine("The settings in {} are damaged and cannot be set aside: {}", path_,
+                describeError(moved.error));
         return false;
     }
-    logLine("The settings were damaged and are set aside as {}", aside);
+    logLine("The settings were damaged and are set aside as {}", dataFolder().pathOf(aside));
     return true;
 }
 

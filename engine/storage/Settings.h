@@ -16,6 +16,8 @@ class Settings {
 public:
     using Value = std::variant<bool, int>;
     static constexpr std::string_view kFileName = "settings.xml";
+    /// What it writes into the data folder: the store, and the damaged ones kept aside.
+    static constexpr const char* kWrittenFiles = R"(settings\.xml(\.damaged[0-9]*)?)";
 
     /// Reads the file in the writable folder. One that is no settings at all, or far too large to be any,
     /// is set aside, never overwritten. An entry that cannot be read is left out, and so is a key's second

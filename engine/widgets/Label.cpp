@@ -7,7 +7,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/Package.h"
 
 namespace engine {
 namespace {
@@ -31,11 +31,11 @@ public:
 
 private:
     static TTF_Font* open(int pixels) {
-        if (!files().exists(kFontFile)) {
-            files().reportMissing(kFontFile);
+        if (!package().exists(kFontFile)) {
+            package().reportMissing(kFontFile);
             return nullptr;
         }
-        TTF_Font* font = TTF_OpenFont(files().packagePath(kFontFile).c_str(), pixels);
+        TTF_Font* font = TTF_OpenFont(package().path(kFontFile).c_str(), pixels);
         if (font) {
             TTF_SetFontHinting(font, TTF_HINTING_NONE);
             TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);

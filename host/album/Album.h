@@ -3,14 +3,21 @@
 
 #include <filesystem>
 
+#include "engine/storage/KeptFiles.h"
+
 namespace host {
+
+/// The folder that a picture that the game hands over lies in: the data folder as the host holds it, when it
+/// lies there, so that a data folder moved meanwhile gives nothing of another copy's.
+engine::Folder folderOfPicture(const std::filesystem::path& picture, const engine::Folder& data);
 
 /// Copies the picture under its own name, or as "3 (2).png" and so on when that is taken: an earlier picture,
 /// or anything else that lies at a name, is never overwritten. Gives the copy's path. The copy only takes its
 /// name once it is whole and on the disk, and its folder is synced then, so that neither a failure, which
 /// throws std::filesystem::filesystem_error, nor a kill, nor a power cut leaves half a picture in the album
 /// or a saved one without its name. A hidden draft that a kill left behind is removed by the next copy.
-std::filesystem::path copyIntoAlbum(const std::filesystem::path& picture, const std::filesystem::path& album);
+std::filesystem::path copyIntoAlbum(const std::filesystem::path& picture, const engine::Folder& data,
+                                    const std::filesystem::path& album);
 
 /// Removes the hidden drafts that copies killed on their way left in the album. Each copy does so first, and
 /// a host at its launch, so that a parent who looks into the album finds no such file for long.

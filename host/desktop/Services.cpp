@@ -130,7 +130,8 @@ void Services::carryOut() {
 
 void Services::saveToAlbum(const fs::path& picture) {
     try {
-        fmt::print(stderr, "salon: saved {}\n", copyIntoAlbum(picture, settings_.album).string());
+        fmt::print(stderr, "salon: saved {}\n",
+                   copyIntoAlbum(picture, settings_.data, settings_.album).string());
     } catch (const fs::filesystem_error& error) {
         fmt::print(stderr, "salon: the picture was not saved: {}\n", error.what());
         pictureDidSave_(false);
@@ -143,7 +144,7 @@ void Services::saveToAlbum(const fs::path& picture) {
 // The game hands over a picture that it could not write all the same, so that the parent hears of it. What
 // lies at its name and is not the game's picture, such as a link or a pipe, goes to no mail program.
 void Services::mail(const fs::path& picture) {
-    if (!engine::isKeptFile(picture)) {
+    if (!folderOfPicture(picture, settings_.data).holdsFile(picture.filename().string())) {
         fmt::print(stderr, "salon: the picture was not mailed: \"{}\" is not there\n", picture.string());
         dialogs_.tell(kNotAttached);
         return;
@@ -186,19 +187,19 @@ void Services::addShortcut() {
         dialogs_.tell(fmt::format("The shortcut could not be made for\n{}", readable(*unwritable)));
         return;
     }
-    std::error_code ignored;
-    fs::create_directories(settings_.shortcut.parent_path(), ignored);
     std::string command = commandWord(settings_.program);
     for (const std::string& argument : settings_.arguments) command += ' ' + commandWord(argument);
     // Written whole or not at all, and never through a link that lies at its name.
-    const bool made = engine::writeKeptFile(
-        settings_.shortcut, fmt::format("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name={}\n"
-                                        "Exec={}\n"
-                                        "Icon={}\n"
-                                        "Categories=Game;KidsGame;\n",
-                                        kGameName, entryValue(command), entryValue(settings_.icon)));
+    const bool made = static_cast<bool>(
+        engine::Folder::make(settings_.shortcut.parent_path())
+            .write(settings_.shortcut.filename().string(),
+                   fmt::format("[Desktop Entry]\n"
+                               "Type=Application\n"
+                               "Name={}\n"
+                               "Exec={}\n"
+                               "Icon={}\n"
+                               "Categories=Game;KidsGame;\n",
+                               kGameName, entryValue(command), entryValue(settings_.icon))));
     dialogs_.tell(made ? fmt::format("{} is now in your applications menu.", kGameName)
                        : "The shortcut could not be made.");
 }

@@ -2,6 +2,7 @@
 // leaves the machine: adverts and analytics are at most logged.
 #pragma once
 
+#include "engine/storage/KeptFiles.h"
 #include "host/jni/BridgeCall.h"
 
 #include <sys/types.h>
@@ -30,6 +31,8 @@ public:
         bool logCalls = false;
         /// What the program was started with that a shortcut must keep, such as the folders of this game.
         std::vector<std::string> arguments;
+        /// The data folder as this copy holds it, which the pictures that the game hands over lie in.
+        engine::Folder data = {};
     };
 
     Services(Settings settings, Dialogs& dialogs, std::function<void(bool saved)> pictureDidSave);

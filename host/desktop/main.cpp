@@ -1,5 +1,5 @@
 // salon: the game in a desktop window.
-#include "engine/storage/FolderLock.h"
+#include "engine/storage/HeldFolder.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/MessageBox.h"
 #include "host/desktop/UserEnvironment.h"
@@ -84,15 +84,14 @@ int play(std::span<char*> arguments) {
     host::requirePackage(game.packageDir);
 
     // Without a folder for her progress a child can still play; the game logs each save that fails.
-    std::error_code ignored;
-    fs::create_directories(game.writableDir, ignored);
-    std::optional<engine::FolderLock> folder{std::in_place, game.writableDir};
-    if (folder->takenByAnother()) {
+    constexpr auto kMaking = engine::HeldFolder::Making::whereMissing;
+    std::optional<engine::HeldFolder> folder{std::in_place, game.writableDir, kMaking};
+    if (folder->keptOut()) {
         sayAlreadyOpen(game.packageDir, folder->toldByHolder());
         // Once she has answered, the game that is open comes to the front; if it has ended meanwhile, this
         // copy opens it in its place.
-        folder.emplace(game.writableDir);
-        if (folder->takenByAnother()) {
+        folder.emplace(game.writableDir, kMaking);
+        if (folder->keptOut()) {
             host::bringToFront(folder->toldByHolder());
             return 1;
         }
@@ -105,6 +104,7 @@ int play(std::span<char*> arguments) {
         .icon = game.packageDir / "ui_gift.png",
         .logCalls = logCalls,
         .arguments = folders,
+        .data = folder->folder(),
     };
     host::DesktopHost desktop{game, services};
     folder->tellOthers(desktop.windowAddress());

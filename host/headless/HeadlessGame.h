@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "engine/storage/FolderLock.h"
+#include "engine/storage/HeldFolder.h"
 #include "host/headless/OffscreenSurface.h"
 #include "host/headless/TemporaryFolder.h"
 #include "host/jni/GameLibrary.h"
@@ -111,7 +111,7 @@ private:
     Album album_ = Album::saves;
     std::optional<TemporaryFolder> temporaryData_;
     /// Held as the desktop program holds it, so that a second copy on the folder erases no progress.
-    std::optional<engine::FolderLock> folder_;
+    std::optional<engine::HeldFolder> folder_;
     std::optional<OffscreenSurface> surface_;
     std::optional<GameLibrary> library_;
 };

@@ -33,7 +33,7 @@ protected:
 TEST_F(DownloadManager, WaitersShareOneTransferAndEachIsToldOnce) {
     manager.addDownloadURL(&first, url("/held"), "", 1);
     manager.addDownloadURL(&first, url("/held"), "", 2);
-    manager.addDownloadURL(&second, url("/held"), files().writablePath("unused"), 3);
+    manager.addDownloadURL(&second, url("/held"), dataFolder().pathOf("unused"), 3);
     manager.addDownloadURL(&third, url("/held"), "", 4);
     manager.cancelDelegate(&third);
     release();
@@ -48,7 +48,7 @@ TEST_F(DownloadManager, WaitersShareOneTransferAndEachIsToldOnce) {
 }
 
 TEST_F(DownloadManager, AWithdrawnTransferDoesNotDisturbItsSuccessor) {
-    const std::string path = files().writablePath("saved");
+    const std::string path = dataFolder().pathOf("saved");
     manager.addDownloadURL(&first, url("/held"), path, 1);
     ASSERT_TRUE(eventually([&] { return heldTransfers == 1; }));
     manager.cancelDelegateForURL(&first, url("/held"));
@@ -64,16 +64,16 @@ TEST_F(DownloadManager, AWithdrawnTransferDoesNotDisturbItsSuccessor) {
 }
 
 TEST_F(DownloadManager, APackageFileIsReallyWrittenAndFailuresAreTold) {
-    const std::string path = files().writablePath("copy");
+    const std::string path = dataFolder().pathOf("copy");
     manager.addDownloadURL(&first, "bundle://own.png", path, 1);
-    manager.addDownloadURL(&first, "bundle://own.png", files().writablePath("no/such/folder"), 2);
+    manager.addDownloadURL(&first, "bundle://own.png", dataFolder().pathOf("no/such/folder"), 2);
     manager.addDownloadURL(&first, url("/cut"), "", 3);
     ASSERT_TRUE(workersEnd());  // one at a time, so that the order in which they are told is known
     manager.addDownloadURL(&first, url("/nowhere"), "", 4);
     ASSERT_TRUE(workersEnd());
 
     EXPECT_THAT(first.heard, ElementsAre(path + " 1", "failed 2", "failed 3", "failed 4"));
-    EXPECT_EQ(readFile(path), files().read("own.png"));
+    EXPECT_EQ(readFile(path), package().read("own.png"));
 }
 
 /// Without a manager yet, so that a test can start workers before it.
@@ -87,7 +87,7 @@ TEST_F(DownloadManagerAtShutDown, ADownloadThatOutlivesTheManagerTellsItNothing)
     QBHttpRequest::requestWithURL(url("/hello"), &early)->sendRequest();
     ASSERT_TRUE(eventually([&] { return early.successes == 1; }));
 
-    const std::string path = files().writablePath("saved");
+    const std::string path = dataFolder().pathOf("saved");
     writeFile(path, "good");
     QBDownloadManager::shareManager()->addDownloadURL(&waiter, url("/held"), path, 1);
     ASSERT_TRUE(eventually([&] { return heldTransfers == 1; }));

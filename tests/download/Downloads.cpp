@@ -20,7 +20,8 @@ Downloads::Downloads() : picture(pngOf(kWebPicture)), server(std::make_unique<ht
     const auto package = folder.path() / "package";
     std::filesystem::create_directory(package);
     std::filesystem::create_directory(folder.path() / "data");
-    files().setFolders(package, folder.path() / "data");
+    engine::package().setFolder(package);
+    dataFolder().open(folder.path() / "data");
     for (const char* name : {"package/wait.png", "package/sorry.png", "package/own.png", "outside.png"}) {
         writeFile(folder.path() / name, pngOf(kPackagePicture));
     }

@@ -120,7 +120,7 @@ protected:
 
     Listener listener;
     LockingListener locking;
-    const std::string target = files().writablePath("saved");
+    const std::string target = dataFolder().pathOf("saved");
 };
 
 TEST_F(HttpRequest, DeliversAnyBodyAndFollowsRedirects) {
@@ -186,7 +186,7 @@ TEST_F(HttpRequest, OnlyASuccessThatBringsABodyReplacesTheFile) {
 
 TEST_F(HttpRequest, FailsWhenTheFileCannotBeOpenedOrWritten) {
     QBHttpRequest* nowhere = requestFor(url("/hello"));
-    nowhere->setFileSavePath(files().writablePath("no/such/folder"));
+    nowhere->setFileSavePath(dataFolder().pathOf("no/such/folder"));
     EXPECT_EQ(outcomeOf(nowhere), std::nullopt);
 
     QBHttpRequest* request = replacingAGoodFile("/picture");
@@ -327,7 +327,7 @@ TEST_F(HttpRequest, ReadsThePackageAtOnceButNothingOutsideIt) {
     QBHttpRequest* request = requestFor("bundle://own.png");
     request->sendRequest();
     EXPECT_EQ(listener.successes, 1);
-    EXPECT_EQ(request->getResponseData(), files().read("own.png"));
+    EXPECT_EQ(request->getResponseData(), package().read("own.png"));
 
     const std::string outside = folder.path() / "outside.png";
     for (const std::string& path : std::vector<std::string>{"", "none.png", "../outside.png", outside}) {

@@ -3,7 +3,8 @@
 EngineBench::EngineBench() {
     witness() = {.logged = [this](std::string_view line) { log.emplace_back(line); }};
     surface.emplace(kPixels, kPixels);
-    files().setFolders(folder.path(), folder.path());
+    package().setFolder(folder.path());
+    dataFolder().open(folder.path());
     stage().setSurfaceSize({kPixels, kPixels});
     stage().setWindowSize({100, 100});
     stage().setPaintsFrames(false);
@@ -31,7 +32,7 @@ std::string EngineBench::picture(std::string name, Size points, const std::funct
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) image.at(x, y) = paint(x, y);
     }
-    image.savePng(files().packagePath(name), Image::Alpha::keep);
+    image.savePng(package().path(name), Image::Alpha::keep);
     return name;
 }
 

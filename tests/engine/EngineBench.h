@@ -35,7 +35,7 @@ protected:
     std::string picture(std::string name, Size points, const std::function<Rgba(int, int)>& paint);
     std::string picture(std::string name, Size points, Rgba color);
     Sprite* patch(Rgba color, Point at, Size size = {10, 10});
-    void file(std::string_view name, std::string_view text) { writeFile(files().packagePath(name), text); }
+    void file(std::string_view name, std::string_view text) { writeFile(package().path(name), text); }
 
     /// The window as it is drawn now.
     Rgba pixel(Point at);

@@ -55,7 +55,7 @@ TEST_F(Rendering, SheetsGiveFramesByNameUntilTheyAreUnloaded) {
 }
 
 TEST_F(Rendering, MissingAndDamagedFilesAreLoggedAndSkipped) {
-    const std::string whole = *files().read(chessboard({20, 20}));
+    const std::string whole = *package().read(chessboard({20, 20}));
     file("cut.png", whole.substr(0, whole.size() / 2));
     file("noise.jpg", "\xFF\xD8 noise");
     file("bad.plist", "<plist><dict><key>");
@@ -70,7 +70,7 @@ TEST_F(Rendering, MissingAndDamagedFilesAreLoggedAndSkipped) {
 }
 
 TEST_F(Rendering, DamageDeepInAFileIsLoggedOnceAndNothingIsDrawn) {
-    std::string bytes = *files().read(chessboard({20, 20}));
+    std::string bytes = *package().read(chessboard({20, 20}));
     bytes.replace(bytes.find("IDAT") + 4, 8, "scrawled");
     file("scrawled.png", bytes);
     scene->add(Sprite::create("scrawled.png"));

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "engine/storage/SystemCalls.h"
 #include "tests/engine/EngineBench.h"
 #include "tests/support/System.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 class Storage : public EngineBench {
 protected:
-    const std::string path = files().writablePath(Settings::kFileName);
+    const std::string path = dataFolder().pathOf(Settings::kFileName);
 };
 
 TEST_F(Storage, FlushedSettingsComeBackAndTheWrongTypeReadsAsAbsent) {
@@ -239,20 +240,10 @@ TEST_F(Storage, AFullDiskOrAKillInMidFlushLeavesTheOldSettings) {
 }
 
 TEST_F(Storage, AFlushNeverPutsAnotherWritersDraftInPlace) {
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    if (fork() == 0) {
-        const std::string draft = draftPathFor(path);
-        _exit(::write(pipe[1], draft.data(), draft.size()) == static_cast<ssize_t>(draft.size()) ? 0 : 1);
-    }
-    char name[4096] = {};
-    ASSERT_GT(::read(pipe[0], name, sizeof name - 1), 0);
-    ::close(pipe[0]);
-    ::close(pipe[1]);
-    wait(nullptr);
-
-    // Another copy of the game, half way through its own flush.
-    const std::string theirs[] = {name, path + ".part", draftPathFor(path)};
+    // Another copy of the game, half way through its own flush, under each name that its drafts have had.
+    const pid_t other = getppid();
+    const std::string theirs[] = {fmt::format("{}.{}-1.part", path, other), path + ".part",
+                                  dataFolder().pathOf(fmt::format(".settings.xml.salon-{}-1.draft", other))};
     for (const std::string& draft : theirs) writeFile(draft, "<settings><int key='n'>1");
     settings().setInt("mine", 2);
     ASSERT_TRUE(settings().flush());
@@ -260,18 +251,31 @@ TEST_F(Storage, AFlushNeverPutsAnotherWritersDraftInPlace) {
     for (const std::string& draft : theirs) EXPECT_EQ(readFile(draft), "<settings><int key='n'>1") << draft;
 }
 
+/// The number that this process's next draft takes, as the name of the draft of one write shows it.
+unsigned nextDraftNumber() {
+    static std::string made;
+    SystemCalls& calls = systemCalls();
+    calls.openat = [](int folder, const char* name, int flags, mode_t mode) {
+        if (flags & O_CREAT) made = name;
+        return realSystemCalls().openat(folder, name, flags, mode);
+    };
+    const bool written = writeFile(dataFolder().pathOf("probe"), "");
+    calls = realSystemCalls();
+    EXPECT_TRUE(written);
+    const auto dash = made.rfind('-');
+    return std::stoul(made.substr(dash + 1, made.rfind(".draft") - dash - 1)) + 1;
+}
+
 TEST_F(Storage, APipeOrALinkUnderTheNameOfADraftIsNeverWrittenThroughAndTheFlushGoesOn) {
     // The names that the next drafts of the store could take, old and new, as someone else's.
-    const std::string last = draftPathFor(path);
-    const auto dash = last.rfind('-');
-    const unsigned next = std::stoul(last.substr(dash + 1)) + 1;
+    const unsigned next = nextDraftNumber();
     const std::filesystem::path outside = folder / "parents/notes.xml";
     std::filesystem::create_directories(outside.parent_path());
     std::vector<std::filesystem::path> pipes, links;
     for (unsigned number = next; number < next + 4; ++number) {
         links.push_back(fmt::format("{}.{}-{}.part", path, getpid(), number));
-        const std::string draft = fmt::format("{}/.settings.xml.salon-{}-{}.draft",
-                                              files().writableFolder().string(), getpid(), number);
+        const std::string draft =
+            fmt::format("{}/.settings.xml.salon-{}-{}.draft", dataFolder().path().string(), getpid(), number);
         (number % 2 ? pipes : links).push_back(draft);
     }
     for (const auto& link : links) std::filesystem::create_symlink(outside, link);

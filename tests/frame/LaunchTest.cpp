@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "Classes/frame/GameSharedService.h"
-#include "engine/storage/FolderLock.h"
+#include "engine/storage/HeldFolder.h"
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
 
@@ -59,8 +59,7 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
             abandoned.push_back(data / fmt::format(".{}.salon-{}.draft", target, writer));
         }
     }
-    const std::filesystem::path kept[] = {draftPathFor(data / "settings.xml"),  // this copy's own, on its way
-                                          data / "movie.mkv.4000001-7.part",
+    const std::filesystem::path kept[] = {data / "movie.mkv.4000001-7.part",
                                           data / "notes/report.pdf.4000001-2.part",
                                           data / "4000001-1.part",
                                           data / fmt::format("notes/settings.xml.{}-3.part", ended),
@@ -99,7 +98,7 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
     ASSERT_EQ(pipe(held), 0);
     const pid_t holder = fork();
     if (holder == 0) {
-        const engine::FolderLock lock{data.path()};
+        const engine::HeldFolder lock{data.path()};
         putFile(data / "open.lock", fmt::format("{}\n", getppid()));
         if (write(held[1], "y", 1) != 1) _exit(1);
         pause();
@@ -116,7 +115,7 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
 
     // This copy holds it: taken by the desktop program before the launch, or at the launch when nobody has.
     for (const bool takenBefore : {true, false}) {
-        std::optional<engine::FolderLock> desktop;
+        std::optional<engine::HeldFolder> desktop;
         if (takenBefore) desktop.emplace(data.path());
         leaveDrafts();
         const Player child{{.dataDir = data.path()}};

@@ -107,7 +107,7 @@ TEST_F(DesktopServices, APictureCutShortByAKillOrAFullDiskLeavesNothingInTheAlbu
             std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
             setrlimit(RLIMIT_FSIZE, &room);
             try {
-                copyIntoAlbum(picture, album);
+                copyIntoAlbum(picture, {}, album);
             } catch (const fs::filesystem_error&) {
                 _exit(3);
             }
@@ -127,7 +127,7 @@ TEST_F(DesktopServices, APictureCutShortByAKillOrAFullDiskLeavesNothingInTheAlbu
         putFile(album / ".picture.4000001.part", contentOf(picture));
     };
     leaveDraftsOfAKill();
-    EXPECT_EQ(copyIntoAlbum(picture, album), album / "0.png");
+    EXPECT_EQ(copyIntoAlbum(picture, {}, album), album / "0.png");
     EXPECT_EQ(contentOf(album / "0.png"), contentOf(picture));
     EXPECT_THAT(namesIn(album), ElementsAre("0.png")) << "the next save leaves nothing of the others";
     leaveDraftsOfAKill();
@@ -146,8 +146,8 @@ public:
         if (saver_ == 0) {
             close(ready[0]);
             close(held[1]);
-            engine::Draft draft{album / "slow.png"};
-            const bool written = draft.write("the first half");
+            engine::Draft draft{engine::Folder::open(album), "slow.png"};
+            const bool written = static_cast<bool>(draft.write("the first half"));
             [[maybe_unused]] const ssize_t said = write(ready[1], written ? "y" : "n", 1);
             char none;
             [[maybe_unused]] const ssize_t ended = read(held[0], &none, 1);
@@ -186,7 +186,7 @@ TEST_F(DesktopServices, TheAlbumLeavesTheDraftOfAPictureOnItsWayAlone) {
     ASSERT_EQ(namesIn(album).size(), 1u);
     const std::string theirs = namesIn(album).front();
 
-    EXPECT_EQ(copyIntoAlbum(picture, album), album / "0.png");
+    EXPECT_EQ(copyIntoAlbum(picture, {}, album), album / "0.png");
     const Services nextLaunch{{album, home / "menu/salon.desktop", "salon", "/icon.png"}, *this, {}};
     EXPECT_THAT(namesIn(album), ElementsAre(theirs, "0.png"));
 }

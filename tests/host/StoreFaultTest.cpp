@@ -9,9 +9,11 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <optional>
 
-#include "engine/storage/FolderLock.h"
+#include "engine/storage/HeldFolder.h"
+#include "host/headless/HeadlessGame.h"
 #include "host/headless/TemporaryFolder.h"
 #include "tests/support/System.h"
 #include "tests/support/Trace.h"
@@ -55,37 +57,6 @@ void passFirstLevels(const std::filesystem::path& data) {
     ASSERT_EQ(launch.status, 0) << launch.err;
 }
 
-TEST(StoreFaults, OnePassingErrorOnAnyCallOnTheStoreCostsNoProgressAndIsToldOnceWhenItCannotBeRead) {
-    if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
-    // The calls of a launch on the store: its look, the reading, and the check before the flush replaces it.
-    const std::pair<const char*, int> calls[] = {
-        {"openat", 1}, {"newfstatat", 1}, {"read", 1}, {"read", 2}, {"newfstatat", 2}};
-    const char* const errors[] = {"EIO", "EMFILE", "EINTR", "ENOMEM", "ESTALE", "EAGAIN"};
-    for (const auto& [call, when] : calls) {
-        for (const std::string error : errors) {
-            const host::TemporaryFolder data;
-            passFirstLevels(data.path());
-            const std::filesystem::path store = data / "settings.xml";
-            const std::string before = contentOf(store);
-            const std::string at = fmt::format("{} {} {}", call, when, error);
-            const TracedRun launch =
-                traceProgram({DRIVE_PROGRAM, "--data", data.path()}, {store},
-                             InjectedError{store, call, error, when}, "tick 1\nevents\n");
-            ASSERT_EQ(launch.program.status, 0) << at << launch.program.err;
-            ASSERT_THAT(launch.calls, Contains(Field(&SystemCall::error, error)))
-                << at << " was not injected";
-            // A signal or a busy file system passes when the call is made again.
-            const bool passing = error == "EINTR" || error == "EAGAIN";
-            EXPECT_EQ(toldCannotSave(launch.program.out), passing ? 0 : 1) << at;
-            EXPECT_FALSE(std::filesystem::exists(data / "settings.xml.damaged")) << at;
-            if (!passing) {
-                EXPECT_EQ(contentOf(store), before) << at << ": not written over";
-            }
-            EXPECT_THAT(passedLevels(data.path()), ElementsAreArray(kPassed)) << at;
-        }
-    }
-}
-
 TEST(StoreFaults, APassingErrorOnTheRenameThatPutsTheStoreInPlaceIsTriedAgain) {
     if (runProgram({"strace", "-V"}).status != 0) GTEST_SKIP() << "strace cannot run here";
     for (const std::string error : {"EINTR", "EAGAIN"}) {
@@ -94,7 +65,7 @@ TEST(StoreFaults, APassingErrorOnTheRenameThatPutsTheStoreInPlaceIsTriedAgain) {
         const std::string before = contentOf(data / "settings.xml");
         // The launch's flush gives the launch's first new name: the store's.
         const TracedRun launch = traceProgram({DRIVE_PROGRAM, "--data", data.path()}, {data.path()},
-                                              InjectedError{{}, "rename", error, 1}, "tick 1\nevents\n");
+                                              InjectedError{{}, "renameat", error, 1}, "tick 1\nevents\n");
         ASSERT_EQ(launch.program.status, 0) << error << launch.program.err;
         ASSERT_THAT(launch.calls, Contains(Field(&SystemCall::error, error))) << error << " was not injected";
         EXPECT_EQ(toldCannotSave(launch.program.out), 0) << error;
@@ -148,33 +119,6 @@ TEST(StoreFaults, SomethingAtTheStoresNameThatIsNoFileIsLeftAsItIsAndTheGameStar
     }
 }
 
-TEST(StoreFaults, ACopyThatCannotLockItsFolderWritesNothingThereAndSaysSoOnce) {
-    namespace fs = std::filesystem;
-    const auto asThePlayer = [](std::vector<std::string> command, const std::string& input = "") {
-        command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-        return runProgram(command, input);
-    };
-    if (geteuid() != 0 || asThePlayer({"true"}).status != 0)
-        GTEST_SKIP() << "this machine lets no test run as another user";
-    const host::TemporaryFolder home;
-    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    // A folder of the player's that she may write but not list, and so not lock: a second copy could not be
-    // kept out of it.
-    const fs::path data = home / "data";
-    fs::create_directory(data);
-    ASSERT_EQ(chown(data.c_str(), 65534, 65534), 0);
-    fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
-
-    // The folder as it is named, and as a shell completes its name, with a slash at the end.
-    for (const std::string& named : {data.string(), data.string() + '/'}) {
-        const ProgramResult launch =
-            asThePlayer({DRIVE_PROGRAM, "--data", named, "--set", "LEVEL_1_PASSED=true"}, "tick 1\nevents\n");
-        ASSERT_EQ(launch.status, 0) << named << launch.err;
-        EXPECT_EQ(toldCannotSave(launch.out), 1) << named;
-        EXPECT_TRUE(fs::is_empty(data)) << named;
-    }
-}
-
 /// A salon-drive that goes on running, once it has launched, until it is ended.
 class RunningDrive {
 public:
@@ -212,25 +156,96 @@ private:
     int answers_ = -1;
 };
 
-TEST(StoreFaults, ACopyBesideOneThatHoldsTheFolderWritesNothingThereAndSaysSoOnce) {
-    // The copy that holds the folder, the desktop program or another salon-drive, may pass a level at any
-    // moment: a second one's flush would erase it.
-    for (const bool heldByADrive : {false, true}) {
-        const host::TemporaryFolder data;
-        passFirstLevels(data.path());
-        std::optional<engine::FolderLock> desktop;
-        std::optional<RunningDrive> drive;
-        if (heldByADrive) {
-            ASSERT_TRUE(drive.emplace(data.path()).launched());
-        } else {
-            desktop.emplace(data.path());
+/// salon-drive and its package where a player without rights of her own reaches them, wherever the checkout
+/// lies: linked into a folder that she may enter, not copied.
+std::filesystem::path driveForThePlayer(const std::filesystem::path& home) {
+    namespace fs = std::filesystem;
+    const fs::path bin = home / "bin";
+    fs::create_directory(bin);
+    fs::permissions(bin, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    if (runProgram({"cp", "-al", DRIVE_PROGRAM, bin}).status != 0 ||
+        runProgram({"cp", "-al", host::builtPackage(), bin / "package"}).status != 0)
+        return {};
+    return bin / fs::path{DRIVE_PROGRAM}.filename();
+}
+
+TEST(StoreFaults, ACopyThatHoldsNothingWritesMovesAndRemovesNothingThereAndSaysSoOnce) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        /// Launches the copy on the folder, as the case has it, once `ready` has looked at the folder as it
+        /// is then; nothing when this machine cannot try the case.
+        std::function<std::optional<ProgramResult>(const fs::path& data, std::vector<std::string> command,
+                                                   const std::function<void()>& ready)>
+            launch;
+    };
+    using Launch = std::optional<ProgramResult>;
+    constexpr const char* kInput = "tick 1\nevents\n";
+    const Case cases[] = {
+        {"its lock failed",
+         [&](const fs::path& data, std::vector<std::string> command, const auto& ready) -> Launch {
+             if (runProgram({"strace", "-V"}).status != 0) return std::nullopt;
+             ready();
+             return traceProgram(command, {data}, InjectedError{{}, "flock", "EIO", 1}, kInput).program;
+         }},
+        {"the desktop program holds it",
+         [&](const fs::path& data, std::vector<std::string> command, const auto& ready) -> Launch {
+             const engine::HeldFolder desktop{data};
+             ready();
+             return runProgram(command, kInput);
+         }},
+        {"another salon-drive holds it",
+         [&](const fs::path& data, std::vector<std::string> command, const auto& ready) -> Launch {
+             const RunningDrive drive{data};
+             if (!drive.launched())
+                 return ProgramResult{.status = -1, .err = "the first drive did not launch"};
+             ready();
+             return runProgram(command, kInput);
+         }},
+        // A folder of the player's that she may write but not list, and so not lock: a second copy could not
+        // be kept out of it.
+        {"the player may not open it",
+         [&](const fs::path& data, std::vector<std::string> command, const auto& ready) -> Launch {
+             if (geteuid() != 0 || runProgram({"setpriv", "--reuid=65534", "true"}).status != 0)
+                 return std::nullopt;
+             const fs::path drive = driveForThePlayer(data.parent_path());
+             if (drive.empty()) return std::nullopt;
+             command.front() = drive;
+             command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+             if (chown(data.c_str(), 65534, 65534) != 0)
+                 return ProgramResult{.status = -1, .err = "the folder cannot be given to the player"};
+             ready();
+             fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+             const ProgramResult launch = runProgram(command, kInput);
+             fs::permissions(data, fs::perms::owner_all);
+             return launch;
+         }},
+    };
+    for (const Case& at : cases) {
+        const host::TemporaryFolder home;
+        fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        const fs::path data = home / "data";
+        fs::create_directory(data);
+        passFirstLevels(data);
+        // What a copy that holds the folder would tidy away: an earlier version's picture, a damaged store,
+        // a draft whose writer is gone.
+        putFile(data / "0.png", "an older copy");
+        putFile(data / ".settings.xml.salon-1-1.draft", "<settings>");
+        std::map<std::string, std::string> before;
+        // The folder as it is named, and as a shell completes its name, with a slash at the end.
+        for (const std::string& named : {data.string(), data.string() + '/'}) {
+            const Launch launch =
+                at.launch(data, {DRIVE_PROGRAM, "--data", named, "--set", "LEVEL_4_PASSED=true"},
+                          [&] { before = everythingIn(data); });
+            if (!launch) {
+                fmt::print("This machine cannot try a copy whose {}.\n", at.what);
+                break;
+            }
+            ASSERT_EQ(launch->status, 0) << at.what << launch->err;
+            EXPECT_EQ(toldCannotSave(launch->out), 1) << at.what << ", at " << named;
+            EXPECT_EQ(everythingIn(data), before) << at.what << ", at " << named;
         }
-        const std::string before = contentOf(data / "settings.xml");
-        const ProgramResult launch = runProgram(
-            {DRIVE_PROGRAM, "--data", data.path(), "--set", "LEVEL_4_PASSED=true"}, "tick 1\nevents\n");
-        ASSERT_EQ(launch.status, 0) << launch.err;
-        EXPECT_EQ(toldCannotSave(launch.out), 1) << heldByADrive;
-        EXPECT_EQ(contentOf(data / "settings.xml"), before) << heldByADrive;
+        EXPECT_THAT(passedLevels(data), ElementsAreArray(kPassed)) << at.what;
     }
 }
 

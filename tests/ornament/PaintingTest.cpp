@@ -158,7 +158,8 @@ TEST(NailPaintingAside, AMissingBackdropIsLoggedAndPlayGoesOn) {
         const auto name = file.path().filename();
         if (name != "szj_sb_cd_1.png") std::filesystem::create_symlink(file, package / name);
     }
-    files().setFolders(package, child.dataDir());
+    engine::package().setFolder(package);
+    dataFolder().open(child.dataDir());
     expectMissing("szj_sb_cd_1.png");
 
     openNail(child, 1);

@@ -119,3 +119,12 @@ ProgramResult runProgram(std::vector<std::string> command, const std::string& in
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), contentOf(streams / "out"),
             contentOf(streams / "err")};
 }
+
+std::map<std::string, std::string> everythingIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+        found[std::filesystem::relative(entry.path(), folder)] =
+            entry.is_regular_file() ? contentOf(entry.path()) : "";
+    }
+    return found;
+}

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 std::string contentOf(const std::filesystem::path& file);
+/// Every file and folder under the folder, by its path there, with what each file holds.
+std::map<std::string, std::string> everythingIn(const std::filesystem::path& folder);
 void putFile(const std::filesystem::path& file, const std::string& content);
 std::vector<std::string> linesOf(const std::string& text);
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 /// One call, as strace shows it with the path of each descriptor:
-/// `fsync(5</data/settings.xml.7-1.part>) = 0`.
+/// `fsync(5</data/.settings.xml.salon-7-1.draft>) = 0`.
 struct SystemCall {
     pid_t thread = 0;
     std::string name;  // "openat", "fsync", ...

@@ -25,7 +25,8 @@ TEST(Languages, TheTableIsReadRecordByRecordAndTheKeyStandsInForWhatItLacks) {
     putFile(child.dataDir() / "en.txt", R"(a comment "tight"="1"; "split"
         = "2"; "empty" = ""; "semicolon" = "3;4"; "twice" = "old"; "twice" = "new";
         "open" = "5" "lost" = "6"; "last" = "7")");
-    files().setFolders(child.dataDir(), child.dataDir());
+    package().setFolder(child.dataDir());
+    dataFolder().open(child.dataDir());
     QBLanguages* languages = QBLanguages::curLanguages();
     for (const auto& [key, text] : {std::pair{"tight", "1"},
                                     {"split", "2"},

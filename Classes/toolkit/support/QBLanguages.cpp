@@ -22,7 +22,7 @@ void QBLanguages::resetCurrentLanguage() {
 // An entry is `"key" = "value";`. A record runs from a quote to the next semicolon; nothing is escaped.
 void QBLanguages::initCurLanguage() {
     curLanguage = device().language;
-    const auto table = files().read(curLanguage == Language::japanese ? "jp.txt" : "en.txt");
+    const auto table = package().read(curLanguage == Language::japanese ? "jp.txt" : "en.txt");
     if (!table) return;
     const std::string_view file = *table;
     for (std::size_t quote = file.find('"'); quote != std::string::npos;) {

@@ -1,7 +1,6 @@
 #include "Classes/toolkit/ui/QBUtilities.h"
 
 #include "Classes/frame/RXSharers.h"
-#include "engine/storage/KeptFiles.h"
 
 namespace {
 
@@ -18,8 +17,8 @@ bool justWritten(const std::string& fileName) {
 // parent, as when the album refuses one. An older picture of that name must not go in its place: where it
 // cannot be taken away, the host is handed no path at all, and tells the parent just the same.
 std::string pathForHost(const std::string& fileName) {
-    const std::string path = files().writablePath(fileName);
-    return justWritten(fileName) || removeKeptFile(path) ? path : "";
+    const std::string path = dataFolder().pathOf(fileName);
+    return justWritten(fileName) || removeFile(path) ? path : "";
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ bool QBUtilities::saveScreenToFile(const std::string& fileName, const std::vecto
         const RenderTexture::Pass pass{picture};
         for (Node* node : nodes) pass.draw(node);
     }
-    const bool written = picture->readBack().savePng(files().writablePath(fileName), Image::Alpha::drop);
+    const bool written = picture->readBack().savePng(dataFolder().pathOf(fileName), Image::Alpha::drop);
     service<LastScreenshot>().writtenAs = written ? fileName : "";
     return written;
 }

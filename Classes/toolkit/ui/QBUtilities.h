@@ -53,6 +53,9 @@ public:
     /// The name under which the next picture goes to the album.
     static std::string albumFileName();
     static constexpr const char* kMailFileName = "screen.png";
+    /// What it writes into the data folder: the pictures for the album, by their number, and the one for
+    /// mail.
+    static constexpr const char* kPictureFiles = R"(-?[0-9]+\.png|screen\.png)";
     /// These hand the host the picture that `saveScreenToFile` has just written under that name.
     static void save();
     static void mail();

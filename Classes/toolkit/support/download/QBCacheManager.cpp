@@ -3,7 +3,7 @@
 #include <tiffio.h>
 
 #include "Classes/toolkit/support/download/Md5.h"
-#include "engine/storage/KeptFiles.h"
+#include "engine/storage/DataFolder.h"
 
 namespace QBSupports {
 namespace {
@@ -66,7 +66,8 @@ std::string QBCacheManager::keyForURL(const std::string& url) const {
 
 bool QBCacheManager::deleteDataForKey(const std::string& url) const {
     const std::string path = fullFilePathForURL(url);
-    return isKeptFile(path) && removeKeptFile(path);
+    return folderOf(path).folder.holdsFile(std::filesystem::path{path}.filename().string()) &&
+           removeFile(path);
 }
 
 bool QBCacheManager::writeDataForKey(const std::string& url, const void* data, std::size_t length) const {

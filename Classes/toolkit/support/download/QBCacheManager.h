@@ -12,6 +12,8 @@ namespace QBSupports {
 class QBCacheManager {
 public:
     static QBCacheManager* shareManager() { return &service<QBCacheManager>(); }
+    /// What it writes into the data folder: a file by the digest of each address.
+    static constexpr const char* kCachedFiles = "[0-9a-f]{32}";
 
     /// The writable folder at first. It carries its own trailing separator.
     std::string getCachePath() const { return cachePath; }
@@ -36,7 +38,7 @@ public:
     Texture* texture2DForURL(const std::string& url) const;
 
 private:
-    std::string cachePath = files().writablePath("");
+    std::string cachePath = dataFolder().pathOf("");
 };
 
 }  // namespace QBSupports

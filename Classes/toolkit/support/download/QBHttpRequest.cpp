@@ -80,6 +80,7 @@ QBHttpRequest::Transfer::Transfer(QBHttpRequest& request)
       url(request.requestURL),
       postData(request.isPostMethod ? request.postData : ""),
       savePath(request.fileSavePath),
+      saveTo(savePath.empty() ? engine::FileInFolder{} : engine::folderOf(savePath)),
       timeout(request.getTimeout()),
       connectTimeout(request.getConnectTimeout()) {}
 
@@ -108,7 +109,7 @@ void QBHttpRequest::awaitReportsUnderWay(std::unique_lock<CountingMutex>& lock) 
 }
 
 void QBHttpRequest::readFromPackage() {
-    responseData = readFile(files().packagePath(localNetworkFile(requestURL))).value_or("");
+    responseData = readFile(package().path(localNetworkFile(requestURL))).value_or("");
     report(!responseData.empty(), 0);
 }
 
@@ -118,7 +119,7 @@ void QBHttpRequest::threadExcute(Transfer& transfer) {
         if (!isCurrent(transfer)) return;
         if (delegate) delegate->requestDidStarted(this);
     }
-    if (!transfer.savePath.empty()) transfer.saveFile.emplace(transfer.savePath);
+    if (!transfer.savePath.empty()) transfer.saveFile.emplace(transfer.saveTo.folder, transfer.saveTo.name);
     bool succeeded = (!transfer.saveFile || transfer.saveFile->isOpen()) && perform(transfer);
 
     // Under the mutex, so that a request that was cancelled in time never replaces the file.

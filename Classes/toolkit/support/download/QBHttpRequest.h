@@ -10,7 +10,7 @@
 
 #include "Classes/toolkit/support/download/CountingMutex.h"
 #include "Classes/toolkit/support/download/QBThread.h"
-#include "engine/storage/KeptFiles.h"
+#include "engine/storage/DataFolder.h"
 
 namespace QBSupports {
 
@@ -88,6 +88,8 @@ private:
         std::string url;
         std::string postData;  // empty for a plain request
         std::string savePath;
+        /// Where it goes, found on the frame thread, which alone may ask which folder this copy holds.
+        engine::FileInFolder saveTo;
         unsigned timeout;
         unsigned connectTimeout;
         WorkerId worker = 0;

@@ -1,7 +1,8 @@
-// The desktop program's hold on its data folder, as two processes see it.
-#include "engine/storage/FolderLock.h"
+// A copy's hold on its data folder, as two processes see it.
+#include "engine/storage/HeldFolder.h"
 
 #include "host/headless/TemporaryFolder.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/System.h"
 
 #include <gmock/gmock.h>
@@ -14,45 +15,46 @@
 
 namespace {
 
-TEST(FolderLock, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
+TEST(HeldFolder, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
     const host::TemporaryFolder folder;
-    int told[2];
-    ASSERT_EQ(pipe(told), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        const engine::FolderLock lock{folder.path()};
-        const char took = lock.takenByAnother() ? 'n' : 'y';
-        if (write(told[1], &took, 1) != 1) _exit(1);
-        pause();
-    }
-    char took = 0;
-    ASSERT_EQ(read(told[0], &took, 1), 1);
-    EXPECT_EQ(took, 'y');
-    EXPECT_TRUE(engine::FolderLock{folder.path()}.takenByAnother());
+    OtherCopy holder{folder.path()};
+    ASSERT_TRUE(holder.holds());
+    {
+        const engine::HeldFolder keptOut{folder.path()};
+        EXPECT_TRUE(keptOut.keptOut());
+        EXPECT_FALSE(keptOut.held());
+        EXPECT_EQ(keptOut.folder().write("settings.xml", "mine").error, engine::kNotHeld);
+        EXPECT_FALSE(exists(folder / "settings.xml"));
 
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    const engine::FolderLock next{folder.path()};
-    EXPECT_FALSE(next.takenByAnother()) << "a killed copy keeps nobody out";
-    EXPECT_TRUE(engine::FolderLock{folder.path()}.takenByAnother());
-    EXPECT_FALSE(engine::FolderLock{folder / "not made"}.takenByAnother());
-    close(told[0]);
-    close(told[1]);
+        holder.end();
+        const engine::HeldFolder sameProcess{folder.path()};
+        EXPECT_FALSE(sameProcess.held()) << "a copy that could not lock it once does not lock it again";
+    }
+    const engine::HeldFolder next{folder.path()};
+    EXPECT_TRUE(next.held()) << "a killed copy keeps nobody out";
+    EXPECT_TRUE(engine::HeldFolder{folder.path()}.held()) << "a second hold in one process shares the first";
+    const engine::HeldFolder notMade{folder / "not made"};
+    EXPECT_FALSE(notMade.held() || notMade.keptOut());
 }
 
-TEST(FolderLock, TellsACopyThatIsKeptOutWhatTheHolderSaidAndTheNextHolderStartsAfresh) {
+TEST(HeldFolder, TellsACopyThatIsKeptOutWhatTheHolderSaidAndTheNextHolderStartsAfresh) {
     const host::TemporaryFolder folder;
+    OtherCopy holder{folder.path(), [](const engine::HeldFolder& hold) {
+                         const bool fresh = hold.toldByHolder().empty();
+                         hold.tellOthers(":1 4194310");
+                         return fresh;
+                     }};
+    ASSERT_TRUE(holder.holds()) << "it holds the folder and starts with nothing said";
     {
-        const engine::FolderLock holder{folder.path()};
-        EXPECT_EQ(engine::FolderLock{folder.path()}.toldByHolder(), "");
-        holder.tellOthers(":1 4194310");
-        const engine::FolderLock keptOut{folder.path()};
+        const engine::HeldFolder keptOut{folder.path()};
         keptOut.tellOthers("not the holder");
-        EXPECT_EQ(keptOut.toldByHolder(), ":1 4194310");
-        EXPECT_TRUE(keptOut.heldByThisProcess()) << "what the holder tells leaves its name as it was";
+        EXPECT_TRUE(keptOut.keptOut());
+        EXPECT_EQ(keptOut.toldByHolder(), ":1 4194310")
+            << "what a copy that is kept out tells is not written";
     }
-    const engine::FolderLock next{folder.path()};
-    EXPECT_EQ(engine::FolderLock{folder.path()}.toldByHolder(), "");
+    holder.end();
+    const engine::HeldFolder next{folder.path()};
+    EXPECT_EQ(next.toldByHolder(), "");
 }
 
 /// The player: under root, a user without any rights of her own, as a lock file left by `sudo salon` meets
@@ -78,7 +80,7 @@ int endOf(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST(FolderLock, KeepsASecondCopyOutWhateverLiesAtItsNamesAndWritesThroughNothing) {
+TEST(HeldFolder, KeepsASecondCopyOutWhateverLiesAtItsNoteAndWritesThroughNothing) {
     namespace fs = std::filesystem;
     struct Case {
         const char* what;
@@ -101,7 +103,7 @@ TEST(FolderLock, KeepsASecondCopyOutWhateverLiesAtItsNamesAndWritesThroughNothin
          }},
         {"removed while the game runs", {}},
     };
-    for (const char* name : {"open.lock", engine::FolderLock::kNoteName}) {
+    for (const char* name : {engine::HeldFolder::kNoteName}) {
         for (const Case& at : cases) {
             const std::string what = fmt::format("{} at {}", at.what, name);
             const host::TemporaryFolder home;
@@ -121,9 +123,9 @@ TEST(FolderLock, KeepsASecondCopyOutWhateverLiesAtItsNamesAndWritesThroughNothin
             int took[2];
             ASSERT_EQ(pipe(took), 0);
             const pid_t holder = runAsPlayer([&] {
-                const engine::FolderLock lock{data};
-                lock.tellOthers(":1 4194310");
-                const char said = lock.takenByAnother() || lock.unlockable() ? 'n' : 'y';
+                const engine::HeldFolder hold{data};
+                hold.tellOthers(":1 4194310");
+                const char said = hold.held() ? 'y' : 'n';
                 if (write(took[1], &said, 1) != 1) return 1;
                 pause();
                 return 0;
@@ -136,9 +138,9 @@ TEST(FolderLock, KeepsASecondCopyOutWhateverLiesAtItsNamesAndWritesThroughNothin
                 for (const auto& file : fs::directory_iterator{data}) fs::remove(file);
             }
             const pid_t second = runAsPlayer([&] {
-                const engine::FolderLock lock{data};
-                [[maybe_unused]] const std::string told = lock.toldByHolder();
-                return lock.takenByAnother() ? 0 : 1;
+                const engine::HeldFolder hold{data};
+                [[maybe_unused]] const std::string told = hold.toldByHolder();
+                return hold.keptOut() ? 0 : 1;
             });
             EXPECT_EQ(endOf(second), 0) << what << ": a second copy is kept out";
             kill(holder, SIGKILL);

@@ -1,0 +1,70 @@
+#include "engine/storage/DataFolder.h"
+
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Package.h"
+
+namespace engine {
+
+void DataFolder::open(const std::filesystem::path& path) {
+    // Its files are told from others by the folder that they lie in, so "data/", as a shell completes the
+    // name, must be the same folder as "data".
+    path_ = path.lexically_normal();
+    if (!path_.has_filename() && path_.has_relative_path()) path_ = path_.parent_path();
+    held_.reset();
+    if (path_.empty()) return;
+    held_.emplace(path_);
+    // Where it cannot be locked, this copy could not keep a second one out; beside the copy that holds it,
+    // this one's flushes, each of the whole store, would erase the levels passed in the other.
+    if (!held_->held())
+        logLine("The folder {} {}, so nothing is written there", path_.string(), held_->whyNotHeld());
+}
+
+std::string DataFolder::pathOf(std::string_view name) const {
+    return path_ / name;
+}
+
+bool DataFolder::holds(const std::filesystem::path& file) const {
+    return !path_.empty() && file.parent_path() == path_;
+}
+
+const Folder& DataFolder::folder() const {
+    static const Folder none;
+    return held_ ? held_->folder() : none;
+}
+
+void DataFolder::removeAbandonedDrafts(std::span<const char* const> writtenFiles) const {
+    for (const std::string& draft : folder().removeAbandonedDrafts(writtenFiles))
+        logLine("Removed a draft that was never finished: {}", pathOf(draft));
+}
+
+FileInFolder folderOf(const std::filesystem::path& file) {
+    if (dataFolder().holds(file)) return {dataFolder().folder(), file.filename()};
+    return {Folder::open(file.has_parent_path() ? file.parent_path() : "."), file.filename()};
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    FileContent file = dataFolder().holds(path)
+                           ? dataFolder().folder().read(path.filename().string(),
+                                                        std::numeric_limits<std::size_t>::max() - 1)
+                           : readPackageFile(path);
+    if (file.error) return std::nullopt;
+    return std::move(file.bytes);
+}
+
+bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    const auto [folder, name] = folderOf(path);
+    const Outcome written = folder.write(name, bytes);
+    if (!written) logLine("Cannot write {}: {}", path.string(), describeError(written.error));
+    return static_cast<bool>(written);
+}
+
+bool removeFile(const std::filesystem::path& path) {
+    const auto [folder, name] = folderOf(path);
+    const Outcome removed = folder.remove(name);
+    if (!removed) logLine("Cannot remove {}: {}", path.string(), describeError(removed.error));
+    return static_cast<bool>(removed);
+}
+
+}  // namespace engine
