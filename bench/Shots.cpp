@@ -4,6 +4,8 @@
 //     salon-shots DIR [SCREEN...]        writes DIR/SCREEN-WIDTHxHEIGHT.png
 #include <fmt/core.h>
 
+#include "engine/core/Print.h"
+
 #include <filesystem>
 
 #include "tests/support/Screens.h"
@@ -16,18 +18,19 @@ constexpr const char* kUsage = "usage: salon-shots DIR [SCREEN...]\n";
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::settleStandardStreams();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {
-        fmt::print(stderr, "{}", kUsage);
+        engine::print(engine::Stream::error, "{}", kUsage);
         return 2;
     }
     for (const std::string& argument : arguments) {
         if (argument == "--help" || argument == "-h") {
-            fmt::print("{}", kUsage);
+            engine::print(engine::Stream::output, "{}", kUsage);
             return 0;
         }
         if (argument.starts_with('-')) {
-            fmt::print(stderr, "salon-shots: unknown option {}\n{}", argument, kUsage);
+            engine::print(engine::Stream::error, "salon-shots: unknown option {}\n{}", argument, kUsage);
             return 2;
         }
     }
@@ -46,6 +49,6 @@ int main(int argc, char** argv) try {
     }
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "salon-shots: {}\n", error.what());
+    engine::print(engine::Stream::error, "salon-shots: {}\n", error.what());
     return 1;
 }

@@ -8,9 +8,12 @@
 #include "Classes/minigames/shell/MiniGame.h"
 #include "bench/BareFrame.h"
 #include "bench/Measure.h"
+#include "engine/core/Print.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/Screens.h"
 
+using engine::print;
+using engine::Stream;
 using host::Player;
 
 namespace {
@@ -61,9 +64,9 @@ void printRow(const Screen& screen) {
     if (screen.begin) screen.begin(child);
     const long passesBefore = renderer().totals().passes;
     const auto times = timePlay(child, screen, kFramesPerScreen);
-    fmt::print("{:16}{:8.1f}{:8.1f}{:8.0f}{:8}{:8}{:10.2f}\n", screen.name, median(times) / unit,
-               percentile(times, 0.99) / unit, change / unit, child.stats().drawCalls,
-               renderer().totals().passes - passesBefore, unit);
+    print(Stream::output, "{:16}{:8.1f}{:8.1f}{:8.0f}{:8}{:8}{:10.2f}\n", screen.name, median(times) / unit,
+          percentile(times, 0.99) / unit, change / unit, child.stats().drawCalls,
+          renderer().totals().passes - passesBefore, unit);
 }
 
 /// One unbroken game. Only the frames that are timed go to the window.
@@ -71,7 +74,7 @@ void printLongRun(const Screen& screen) {
     const double unit = bareFrameMilliseconds();
     Player child;
     screen.visit(child);
-    fmt::print("{:16}", screen.name);
+    print(Stream::output, "{:16}", screen.name);
     for (const int seconds : {10, 580}) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             screen.play(child, frame);
@@ -80,9 +83,9 @@ void printLongRun(const Screen& screen) {
         }
         child.tickAndPaint();
         const double time = median(timePlay(child, screen, kFramesPerScreen));
-        fmt::print("{:8.1f}{:8}", time / unit, child.stats().objects);
+        print(Stream::output, "{:8.1f}{:8}", time / unit, child.stats().objects);
     }
-    fmt::print("\n");
+    print(Stream::output, "\n");
 }
 
 void tour() {
@@ -103,15 +106,16 @@ void printLaunchAndMemory() {
         gameTimes.push_back(costOfRunning("salon-bench", "--launch").milliseconds);
     }
     const double peak = costOfRunning("salon-bench", "--tour").peakMegabytes;
-    fmt::print("Launch to the title: {:.2f} times the bare program's ({:.0f} ms, {:.0f} ms)\n",
-               median(gameTimes) / median(bareTimes), median(gameTimes), median(bareTimes));
-    fmt::print("Peak memory of a tour: {:.2f} times the bare program's ({:.0f} MB, {:.0f} MB)\n\n",
-               peak / bare.peakMegabytes, peak, bare.peakMegabytes);
+    print(Stream::output, "Launch to the title: {:.2f} times the bare program's ({:.0f} ms, {:.0f} ms)\n",
+          median(gameTimes) / median(bareTimes), median(gameTimes), median(bareTimes));
+    print(Stream::output, "Peak memory of a tour: {:.2f} times the bare program's ({:.0f} MB, {:.0f} MB)\n\n",
+          peak / bare.peakMegabytes, peak, bare.peakMegabytes);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::settleStandardStreams();
     const std::string only = argc > 1 ? argv[1] : "";
     engine::witness().logged = [](std::string_view) {};
     if (only == "--launch") return Player{}.tickAndPaint(), 0;
@@ -121,16 +125,17 @@ int main(int argc, char** argv) try {
     auto screens = allScreens();
     std::erase_if(screens, [&](const Screen& screen) { return !only.empty() && only != screen.name; });
 
-    fmt::print("{:16}{:>8}{:>8}{:>8}{:>8}{:>8}{:>10}\n", "in bare frames", "median", "99%", "change", "draws",
-               "passes", "unit, ms");
+    print(Stream::output, "{:16}{:>8}{:>8}{:>8}{:>8}{:>8}{:>10}\n", "in bare frames", "median", "99%",
+          "change", "draws", "passes", "unit, ms");
     for (const Screen& screen : screens) printRow(screen);
 
     std::erase_if(screens, [](const Screen& screen) { return !std::ranges::count(kLongRuns, screen.name); });
     if (screens.empty()) return 0;
-    fmt::print("\n{:16}{:>8}{:>8}{:>8}{:>8}\n", "median after", "10 s", "objects", "10 min", "objects");
+    print(Stream::output, "\n{:16}{:>8}{:>8}{:>8}{:>8}\n", "median after", "10 s", "objects", "10 min",
+          "objects");
     for (const Screen& screen : screens) printLongRun(screen);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "salon-bench: {}\n", error.what());
+    print(Stream::error, "salon-bench: {}\n", error.what());
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
-#include <cstdio>
+#include "engine/core/Print.h"
+
 #include <mutex>
 
 namespace engine {
@@ -11,7 +12,7 @@ void logLine(std::string_view line) {
     if (witness().logged) {
         witness().logged(line);
     } else {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        print(Stream::error, "{}\n", line);
     }
 }
 

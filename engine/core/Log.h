@@ -1,4 +1,5 @@
-// The log, which goes to standard error, and the witness through which a test host hears the game.
+// The log, which goes to standard error and drops a line that cannot be written there, and the witness
+// through which a test host hears the game.
 #pragma once
 
 #include <functional>

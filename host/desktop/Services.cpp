@@ -2,6 +2,7 @@
 
 #include "host/album/Album.h"
 
+#include "engine/core/Print.h"
 #include "engine/storage/KeptFiles.h"
 
 #include <fcntl.h>
@@ -104,7 +105,7 @@ Services::Services(Settings settings, Dialogs& dialogs, std::function<void(bool)
 }
 
 bool Services::receive(const BridgeCall& call) {
-    if (settings_.logCalls) fmt::print(stderr, "host: {}\n", call.toString());
+    if (settings_.logCalls) engine::print(engine::Stream::error, "host: {}\n", call.toString());
     waiting_.push_back(call);
     return call.method == "canShare";
 }
@@ -129,15 +130,16 @@ void Services::carryOut() {
 }
 
 void Services::saveToAlbum(const fs::path& picture) {
+    fs::path saved;
     try {
-        fmt::print(stderr, "salon: saved {}\n",
-                   copyIntoAlbum(picture, settings_.data, settings_.album).string());
+        saved = copyIntoAlbum(picture, settings_.data, settings_.album);
     } catch (const fs::filesystem_error& error) {
-        fmt::print(stderr, "salon: the picture was not saved: {}\n", error.what());
+        engine::print(engine::Stream::error, "salon: the picture was not saved: {}\n", error.what());
         pictureDidSave_(false);
         dialogs_.tell("The picture could not be saved.");
         return;
     }
+    engine::print(engine::Stream::error, "salon: saved {}\n", saved.string());
     pictureDidSave_(true);
 }
 
@@ -145,7 +147,8 @@ void Services::saveToAlbum(const fs::path& picture) {
 // lies at its name and is not the game's picture, such as a link or a pipe, goes to no mail program.
 void Services::mail(const fs::path& picture) {
     if (!folderOfPicture(picture, settings_.data).holdsFile(picture.filename().string())) {
-        fmt::print(stderr, "salon: the picture was not mailed: \"{}\" is not there\n", picture.string());
+        engine::print(engine::Stream::error, "salon: the picture was not mailed: \"{}\" is not there\n",
+                      picture.string());
         dialogs_.tell(kNotAttached);
         return;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Print.h"
 #include "host/desktop/MessageBox.h"
 #include "host/desktop/WindowManager.h"
 
@@ -128,7 +129,7 @@ std::size_t Window::ask(const std::string& message, const std::vector<std::strin
         };
         choice = showMessageBox({.game = window_.get(), .repaint = repaint}, font_, message, buttons);
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "salon: cannot show \"{}\" ({})\n", message, error.what());
+        engine::print(engine::Stream::error, "salon: cannot show \"{}\" ({})\n", message, error.what());
     }
     SDL_GL_MakeCurrent(window_.get(), context_.get());
     SDL_SetWindowInputFocus(window_.get());  // not every window manager hands the keys back

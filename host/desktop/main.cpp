@@ -1,4 +1,5 @@
 // salon: the game in a desktop window.
+#include "engine/core/Print.h"
 #include "engine/storage/HeldFolder.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/MessageBox.h"
@@ -25,7 +26,7 @@ F11 turns full screen on and off.
 /// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
 void sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
     constexpr const char* kAlreadyOpen = "Sparkle Salon is already open in another window.";
-    fmt::print(stderr, "salon: {}\n", kAlreadyOpen);
+    engine::print(engine::Stream::error, "salon: {}\n", kAlreadyOpen);
     try {
         const host::Window::Video video;
         host::showMessageBox({.otherCopy = openGame}, package / "font.ttf", kAlreadyOpen, {"OK"});
@@ -36,7 +37,7 @@ void sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
 
 /// What was wrong with the command line, in one line, and how it goes.
 int refuse(const std::string& reason, const std::string& usage) {
-    fmt::print(stderr, "salon: {}\n\n{}", reason, usage);
+    engine::print(engine::Stream::error, "salon: {}\n\n{}", reason, usage);
     return 2;
 }
 
@@ -75,7 +76,7 @@ int play(std::span<char*> arguments) {
     const std::string usage = host::usage("salon", options) + kControls;
     try {
         if (!host::readOptions(options, arguments)) {
-            fmt::print("{}", usage);
+            engine::print(engine::Stream::output, "{}", usage);
             return 0;
         }
     } catch (const host::BadOption& bad) {
@@ -115,10 +116,11 @@ int play(std::span<char*> arguments) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    engine::settleStandardStreams();
     try {
         return play({arguments + 1, arguments + count});
     } catch (const std::exception& error) {
-        fmt::print(stderr, "salon: {}\n", error.what());
+        engine::print(engine::Stream::error, "salon: {}\n", error.what());
         return 1;
     }
 }

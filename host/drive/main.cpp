@@ -1,8 +1,10 @@
 // salon-drive: the game without a window, played by lines on standard input.
 #include <algorithm>
 #include <iostream>
+#include <string>
 #include <vector>
 
+#include "engine/core/Print.h"
 #include "host/drive/Commands.h"
 #include "host/drive/ParseNumber.h"
 #include "host/options/Options.h"
@@ -75,6 +77,7 @@ std::vector<Option> optionsFor(LaunchOptions& options) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    engine::settleStandardStreams();
     LaunchOptions options;
     const std::vector<Option> table = optionsFor(options);
     const std::string usageText = usage("salon-drive", table);
@@ -83,20 +86,21 @@ int main(int count, char** arguments) {
         // A second build folder, such as a sanitised one, may share the package of the first.
         if (!std::filesystem::exists(options.packageDir)) options.packageDir = builtPackage();
         if (!readOptions(table, {arguments + 1, arguments + count})) {
-            fmt::print("{}", usageText);
+            engine::print(engine::Stream::output, "{}", usageText);
             return 0;
         }
         HeadlessGame game{options};
         engine::stage().paint();
+        // With no one left to read the answers the script still plays to its end, which saves what it did.
         for (std::string line; std::getline(std::cin, line);) {
-            std::cout << answerCommand(game, line) << std::endl;
+            engine::print(engine::Stream::output, "{}\n", answerCommand(game, line));
         }
         return 0;
     } catch (const std::invalid_argument& error) {
-        fmt::print(stderr, "salon-drive: {}\n{}", error.what(), usageText);
+        engine::print(engine::Stream::error, "salon-drive: {}\n{}", error.what(), usageText);
         return 2;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "salon-drive: {}\n", error.what());
+        engine::print(engine::Stream::error, "salon-drive: {}\n", error.what());
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Print.h"
 #include "engine/render/Renderer.h"
 #include "host/album/Album.h"
 
@@ -23,7 +24,7 @@ Hook recording(std::vector<std::string>& record, Hook next) {
 }
 
 void logToStandardError(std::string_view line) {
-    fmt::print(stderr, "{}\n", line);
+    print(Stream::error, "{}\n", line);
 }
 
 }  // namespace

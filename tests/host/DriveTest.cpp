@@ -4,9 +4,11 @@
 
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
+#include "tests/support/Trace.h"
 
 using namespace testing;
 using Json = nlohmann::json;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,6 +78,15 @@ TEST(Drive, GivesItsUsageWhenAsked) {
     }
 }
 
+// Level 1 is behind the child, and the car waits at level 2: play, start on its card, and next on its
+// overview bring her to its display, where the picture can be saved or mailed.
+const std::vector<std::string> kAtLevel2{"--set", "LEVEL_1_PASSED=true", "--set", "LEVEL_1_MINI=true",
+                                         "--set", "LevelIndexCarIn=11"};
+constexpr const char* kToItsDisplay =
+    "tick 60\ndown 240 192\nup 240 192\ntick 120\n"
+    "down 290 450\nup 290 450\ntick 240\n"
+    "down 275.2 386\nup 275.2 386\ntick 240\n";
+
 TEST(Drive, ShowsTheTitleAndPressesPlay) {
     const host::TemporaryFolder folder;
     const std::string shot = folder / "the title.png";
@@ -103,18 +114,12 @@ TEST(Drive, MailOnAFullDiskHandsTheHostAPathWhereNoPictureLies) {
     // what is on it at the end is listed then.
     const char* onAFullDisk = R"sh(mount -t tmpfs -o size=64k tmpfs "$0" || exit 125
         head -c 1M /dev/zero > "$0/filler" 2>/dev/null; "$@"; status=$?; ls "$0" >&2; exit $status)sh";
-    // Level 1 is behind the child, and the car waits at level 2: play, start on its card, next on its
-    // overview, and mail on the display.
-    const char* mailFromTheDisplay =
-        "tick 60\ndown 240 192\nup 240 192\ntick 120\n"
-        "down 290 450\nup 290 450\ntick 240\n"
-        "down 275.2 386\nup 275.2 386\ntick 240\n"
-        "events\ndown 248 456\nup 248 456\ntick 10\nevents\n";
-    const ProgramResult result =
-        runProgram({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", onAFullDisk, data.path(),
-                    DRIVE_PROGRAM, "--data", data.path(), "--set", "LEVEL_1_PASSED=true", "--set",
-                    "LEVEL_1_MINI=true", "--set", "LevelIndexCarIn=11"},
-                   mailFromTheDisplay);
+    std::vector<std::string> command{"unshare", "--user",    "--map-root-user", "--mount",    "sh",
+                                     "-c",      onAFullDisk, data.path(),       DRIVE_PROGRAM};
+    command.insert(command.end(), kAtLevel2.begin(), kAtLevel2.end());
+    command.insert(command.end(), {"--data", data.path()});
+    const ProgramResult result = runProgram(
+        command, fmt::format("{}events\ndown 248 456\nup 248 456\ntick 10\nevents\n", kToItsDisplay));
     ASSERT_EQ(result.status, 0) << result.err;
     std::vector<std::vector<std::string>> hostCalls;
     for (const std::string& line : linesOf(result.out)) {
@@ -127,6 +132,72 @@ TEST(Drive, MailOnAFullDiskHandsTheHostAPathWhereNoPictureLies) {
                 ElementsAre(fmt::format("shareByEmailWithFile({})", (data / "screen.png").string())));
     EXPECT_THAT(result.err, HasSubstr("screen.png: No space left on device"));
     EXPECT_THAT(linesOf(result.err), AllOf(Contains("filler"), Not(Contains("screen.png"))));
+}
+
+TEST(Drive, PlaysAndSavesWhereverItsAnswersAndItsLogCannotGo) {
+    // Each way runs the program, "$@", with its answers or its log going where they cannot be written; "$0"
+    // is a folder for its own files.
+    const std::pair<const char*, const char*> ways[] = {
+        {"without standard error", R"(exec "$@" 2>&-)"},
+        {"with its log on a full disk", R"(exec "$@" 2>/dev/full)"},
+        {"with its answers on a full disk", R"(exec "$@" >/dev/full)"},
+        // Whatever is written into the pipe first waits until its reader has gone.
+        {"with its log into a pipe that nobody reads",
+         R"(set -o pipefail; exec 3>&1; { head -c 1000000 /dev/zero 2>&-; "$@" 2>&1 >&3; } | true)"},
+        {"with every write of its log failing",
+         R"(exec strace -f -qq -o /dev/null --seccomp-bpf -e trace=write -e inject=write:error=EIO -P "$0/log" )"
+         R"(-- "$@" 2>"$0/log")"},
+    };
+    for (const auto& [way, shell] : ways) {
+        const host::TemporaryFolder folder;
+        const fs::path data = folder / "data";
+        std::vector<std::string> command{"bash", "-c", shell, folder.path(), DRIVE_PROGRAM, "--data", data};
+        command.insert(command.end(), kAtLevel2.begin(), kAtLevel2.end());
+        const ProgramResult result =
+            runProgram(command, fmt::format("{}down 296 456\nup 296 456\ntick 10\n", kToItsDisplay));
+        EXPECT_EQ(result.status, 0) << way << "\n" << result.err;
+
+        EXPECT_THAT(drive({"--data", data}, "get LEVEL_2_PASSED\nget CAKE_PICTURE"),
+                    ElementsAre(Json{{"ok", true}, {"value", true}}, Json{{"ok", true}, {"value", 1}}))
+            << way;
+        EXPECT_TRUE(fs::exists(data / "album/0.png")) << way;
+        for (const auto& file : fs::recursive_directory_iterator{data}) {
+            if (!file.is_regular_file()) continue;
+            EXPECT_THAT(contentOf(file), Not(HasSubstr("~~~~"))) << way << " " << file;
+        }
+    }
+}
+
+/// Whether strace shows the call on descriptor 0, 1 or 2: "write(2</data>, ..." or "openat(...) =
+/// 1</data/a>".
+bool namesAStream(const std::string& call) {
+    for (const char* before : {"(", ", ", "= "}) {
+        for (const char stream : {'0', '1', '2'}) {
+            if (call.find(fmt::format("{}{}<", before, stream)) != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Drive, StartedWithoutItsStandardStreamsGivesTheirNumbersToNoFileOfItsFolder) {
+    // A file opened takes the lowest free number: the data folder, a draft or a picture would take the place
+    // of a stream that the program was started without, and be given the commands, the answers or the log.
+    for (const char* closed : {"2>&-", ">&- 2>&-", "<&- >&- 2>&-"}) {
+        const host::TemporaryFolder folder;
+        const fs::path data = fs::canonical(folder.path()) / "data";
+        std::vector<std::string> command{
+            "sh", "-c", fmt::format(R"(exec "$@" {})", closed), "sh", DRIVE_PROGRAM, "--data", data};
+        command.insert(command.end(), kAtLevel2.begin(), kAtLevel2.end());
+        const TracedRun run = traceProgram(
+            command, {data}, {}, fmt::format("{}down 296 456\nup 296 456\ntick 10\n", kToItsDisplay));
+        EXPECT_EQ(run.program.status, 0) << closed << "\n" << run.program.err;
+        EXPECT_FALSE(run.calls.empty());
+        std::vector<std::string> onAStream;
+        for (const SystemCall& call : run.calls) {
+            if (namesAStream(call.line)) onAStream.push_back(call.line);
+        }
+        EXPECT_THAT(onAStream, IsEmpty()) << closed;
+    }
 }
 
 }  // namespace

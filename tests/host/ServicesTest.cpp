@@ -7,10 +7,12 @@
 #include "host/headless/TemporaryFolder.h"
 #include "tests/support/System.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <sstream>
@@ -91,6 +93,47 @@ std::vector<std::string> visibleNamesIn(const fs::path& folder) {
     std::vector<std::string> names = namesIn(folder);
     std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
     return names;
+}
+
+/// Standard error goes to the descriptor until the end of the scope.
+class StandardErrorTo {
+public:
+    explicit StandardErrorTo(int descriptor) : before_(dup(STDERR_FILENO)) {
+        dup2(descriptor, STDERR_FILENO);
+    }
+    StandardErrorTo(const StandardErrorTo&) = delete;
+    StandardErrorTo& operator=(const StandardErrorTo&) = delete;
+    ~StandardErrorTo() {
+        dup2(before_, STDERR_FILENO);
+        close(before_);
+    }
+
+private:
+    int before_;
+};
+
+TEST_F(DesktopServices, APictureIsToldSavedOrNotWhateverBecomesOfItsLogLine) {
+    const std::string picture = home / "0.png";
+    putFile(picture, "picture");
+    // A full disk, and a pipe whose reader has gone, which raises SIGPIPE at the writer.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    close(pipe[0]);
+    const int fullDisk = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    for (const int log : {fullDisk, pipe[1]}) {
+        saves.clear();
+        told.clear();
+        {
+            const StandardErrorTo logGoesTo{log};
+            ask("saveToAlbumWithFile", picture);
+            ask("saveToAlbumWithFile", (home / "never written.png").string());
+        }
+        EXPECT_THAT(saves, ElementsAre(true, false));
+        EXPECT_THAT(told, ElementsAre("The picture could not be saved."));
+    }
+    close(pipe[1]);
+    close(fullDisk);
+    EXPECT_THAT(namesIn(home / "album"), ElementsAre("0 (2).png", "0.png"));
 }
 
 TEST_F(DesktopServices, APictureCutShortByAKillOrAFullDiskLeavesNothingInTheAlbum) {
