@@ -34,6 +34,12 @@ const Folder& DataFolder::folder() const {
     return held_ ? held_->folder() : none;
 }
 
+bool DataFolder::write(std::string_view name, std::string_view bytes) const {
+    const Outcome written = folder().write(name, bytes);
+    if (!written) logLine("Cannot write {}: {}", pathOf(name), describeError(written.error));
+    return static_cast<bool>(written);
+}
+
 void DataFolder::removeAbandonedDrafts(std::span<const char* const> writtenFiles) const {
     for (const std::string& draft : folder().removeAbandonedDrafts(writtenFiles))
         logLine("Removed a draft that was never finished: {}", pathOf(draft));
@@ -54,6 +60,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    if (dataFolder().holds(path)) return dataFolder().write(path.filename().string(), bytes);
     const auto [folder, name] = folderOf(path);
     const Outcome written = folder.write(name, bytes);
     if (!written) logLine("Cannot write {}: {}", path.string(), describeError(written.error));

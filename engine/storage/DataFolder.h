@@ -29,6 +29,9 @@ public:
     const Folder& folder() const;
     bool held() const { return held_ && held_->held(); }
 
+    /// Replaces a file in it atomically and durably, as writeFile does. A failure is logged.
+    bool write(std::string_view name, std::string_view bytes) const;
+
     /// Removes what earlier copies of the game left half written: the drafts of the files whose names match
     /// one of the patterns (extended regular expressions, of the whole name), whose writers are gone. Only
     /// the copy that holds the folder does this; the files of others that merely look like drafts stay.

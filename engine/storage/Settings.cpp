@@ -117,9 +117,9 @@ std::string Settings::asideName() const {
 }
 
 bool Settings::keepPartlyReadFileAside() {
-    const std::string aside = dataFolder().pathOf(asideName());
-    if (!writeFile(aside, *partlyReadText_)) return false;
-    logLine("Some settings could not be read; the file as it was is kept as {}", aside);
+    const std::string aside = asideName();
+    if (!dataFolder().write(aside, *partlyReadText_)) return false;
+    logLine("Some settings could not be read; the file as it was is kept as {}", dataFolder().pathOf(aside));
     partlyReadText_.reset();
     return true;
 }
@@ -192,7 +192,7 @@ bool Settings::write() {
     }
     std::ostringstream text;
     document.save(text, "  ");
-    return writeFile(path_, text.str());
+    return dataFolder().write(kFileName, text.str());
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 namespace {
 
@@ -288,6 +289,67 @@ TEST_F(Storage, APipeOrALinkUnderTheNameOfADraftIsNeverWrittenThroughAndTheFlush
     EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
     for (const auto& link : links) EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
     for (const auto& pipe : pipes) EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << pipe;
+}
+
+TEST_F(Storage, AFolderMovedOrReplacedByALinkWhileTheGameRunsIsNeverWrittenByItsOldName) {
+    namespace fs = std::filesystem;
+    // A second copy started at the old name meanwhile, or a parent's folder behind a link there.
+    const std::string theirs = "<settings><bool key=\"LEVEL_4_PASSED\">true</bool></settings>";
+    const auto newFolder = [&](const fs::path& at) {
+        fs::create_directory(at);
+        putFile(at / "settings.xml", theirs);
+    };
+    const std::function<void(const fs::path&)> replacements[] = {
+        newFolder,
+        [&](const fs::path& at) {
+            newFolder(folder / "parents");
+            fs::create_directory_symlink(folder / "parents", at);
+        },
+    };
+    int round = 0;
+    for (const auto& replace : replacements) {
+        const fs::path data = folder / fmt::format("data{}", round),
+                       moved = folder / fmt::format("moved{}", round);
+        ++round;
+        fs::create_directory(data);
+        dataFolder().open(data);
+        settings().setInt("level", 1);
+        ASSERT_TRUE(settings().flush());
+
+        fs::rename(data, moved);
+        replace(data);
+        settings().setInt("level", 2);
+        EXPECT_TRUE(settings().flush());
+        EXPECT_EQ(contentOf(data / "settings.xml"), theirs) << round;
+        EXPECT_THAT(contentOf(moved / "settings.xml"), HasSubstr(R"(<int key="level">2</int>)")) << round;
+        EXPECT_THAT(everythingIn(data), SizeIs(1)) << round << ": nothing else is left there";
+    }
+}
+
+TEST_F(Storage, AKeptFileNeverTakesTheNumberOfAStandardStreamThatIsClosed) {
+    // A host may start the game with its standard streams closed: a file that took their numbers would take
+    // in every line that is printed.
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) close(standard);
+        static bool low = false;
+        SystemCalls& calls = systemCalls();
+        calls.write = [](int file, const void* bytes, std::size_t size) {
+            low = low || file <= STDERR_FILENO;
+            return realSystemCalls().write(file, bytes, size);
+        };
+        calls.fsync = [](int file) {
+            low = low || file <= STDERR_FILENO;
+            return realSystemCalls().fsync(file);
+        };
+        const Folder data = Folder::make(folder / "new/data");
+        const bool written = data.descriptor() > STDERR_FILENO && data.write("settings.xml", "<settings/>") &&
+                             data.read("settings.xml", 100).bytes == "<settings/>";
+        _exit(written && !low ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(Storage, ResumingContinuesOnlyMusicThatWasPaused) {

@@ -42,6 +42,11 @@ bool syncs(const SystemCall& call, const fs::path& file) {
     return (call.name == "fsync" || call.name == "fdatasync") && call.result == 0 && call.names(file);
 }
 
+bool writes(const SystemCall& call, const fs::path& file) {
+    constexpr std::array<std::string_view, 5> kWriting{"write", "pwrite64", "writev", "pwritev", "sendfile"};
+    return std::ranges::find(kWriting, call.name) != kWriting.end() && call.names(file);
+}
+
 /// What is amiss in the way that the call at `naming` put its file in place, or nothing.
 std::string amiss(const std::vector<SystemCall>& calls, std::size_t naming) {
     const std::vector<fs::path>& files = calls[naming].files;
@@ -50,10 +55,16 @@ std::string amiss(const std::vector<SystemCall>& calls, std::size_t naming) {
     auto draft = std::next(files.rbegin());
     if (draft != files.rend() && *draft == named.parent_path()) ++draft;
     if (draft == files.rend()) return "no draft";
-    const auto before = std::span{calls}.first(naming);
+    // Its last write must be on the disk too: a sync before it proves nothing of the bytes that follow.
+    std::size_t lastWrite = 0;
+    for (std::size_t at = 0; at < naming; ++at) {
+        if (writes(calls[at], *draft)) lastWrite = at;
+    }
+    const auto before = std::span{calls}.subspan(lastWrite, naming - lastWrite);
     const auto after = std::span{calls}.subspan(naming + 1);
     if (std::ranges::none_of(before, [&](const SystemCall& call) { return syncs(call, *draft); }))
-        return fmt::format("{} was not on the disk before it took its name", draft->string());
+        return fmt::format("{} was not on the disk after its last write, before it took its name",
+                           draft->string());
     if (std::ranges::none_of(after, [&](const SystemCall& call) { return syncs(call, named.parent_path()); }))
         return fmt::format("the folder was not on the disk after {} took its name", named.string());
     return "";
