@@ -6,6 +6,8 @@
 #include "Classes/salon/flow/display/MRB_DisplayScene.h"
 #include "Classes/salon/flow/display/MRB_HandDisplayScene.h"
 #include "Classes/salon/flow/display/MRB_MicroscopeDisplayScene.h"
+#include "engine/storage/SystemCalls.h"
+#include "host/headless/TemporaryFolder.h"
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
 
@@ -128,6 +130,33 @@ TEST(Album, ThePicturesGoToTheAlbumAndLeaveNoCopyBehindSavedOrNot) {
     EXPECT_THAT(child.events().log, testing::Contains(testing::HasSubstr("The picture was not saved")));
     EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 3);
     EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("screen.png"));
+}
+
+TEST(Album, ACopyThatCouldNotBeRemovedGoesAtTheNextSaveAndThoseOfEarlierVersionsAtTheLaunch) {
+    namespace fs = std::filesystem;
+    const host::TemporaryFolder data;
+    for (const char* earlier : {"7.png", "-1.png", "screen.png"}) putFile(data / earlier, "an earlier copy");
+    fs::create_symlink(data / "theirs.png", data / "8.png");
+    Visit visit = showing(kDisplays[0]);
+    visit.launch.dataDir = data.path();
+    Player child{visit};
+    EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("8.png", "screen.png"));
+
+    // The disk refuses to let the first copy go, once the album has it.
+    engine::SystemCalls& calls = engine::systemCalls();
+    calls.unlinkat = [](int folder, const char* name, int flags) {
+        if (std::string_view{name} == "0.png") {
+            errno = EIO;
+            return -1;
+        }
+        return engine::realSystemCalls().unlinkat(folder, name, flags);
+    };
+    child.tap(kDisplays[0].save).tick();
+    calls = engine::realSystemCalls();
+    EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("0.png", "8.png", "screen.png"));
+    child.tap(kDisplays[0].save).tick();
+    EXPECT_THAT(picturesIn(child.albumDir()), testing::ElementsAre("0.png", "1.png"));
+    EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("8.png", "screen.png"));
 }
 
 TEST(Album, APictureThatCannotBeWrittenIsRefusedByTheHostAndNoOlderOneGoesInItsPlace) {
