@@ -33,7 +33,6 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return file_; }
-    int release() { return std::exchange(file_, -1); }
 
 private:
     int file_;

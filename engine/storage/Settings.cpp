@@ -110,8 +110,11 @@ Settings::Reading Settings::parse(const std::string& text) {
 }
 
 std::string Settings::asideName() const {
+    // A disk that cannot say whether a name is taken counts every name as taken: the last one tried is then
+    // given, and setting the file aside under it fails rather than replace anything.
+    constexpr int kMostNames = 1000;
     std::string aside = fmt::format("{}.damaged", kFileName);
-    for (int n = 2; dataFolder().folder().holdsAnything(aside); ++n)
+    for (int n = 2; n <= kMostNames && dataFolder().folder().holdsAnything(aside); ++n)
         aside = fmt::format("{}.damaged{}", kFileName, n);
     return aside;
 }
