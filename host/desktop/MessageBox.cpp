@@ -106,10 +106,12 @@ std::optional<std::size_t> buttonAt(SDL_Point point, std::size_t count) {
     return {};
 }
 
-/// Where a press or a release of the mouse or of a finger lies in the box, if it is one there.
+/// Where a press or a release of a finger, or of the mouse's primary button, lies in the box, if it is one
+/// there. The other buttons answer nothing, as they do nothing in the game: a right click on Leave ends
+/// nothing.
 std::optional<SDL_Point> pointOf(const SDL_Event& event, Uint32 box) {
     if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
-        event.button.windowID == box) {
+        event.button.windowID == box && event.button.button == SDL_BUTTON_LEFT) {
         return SDL_Point{event.button.x, event.button.y};
     }
     if ((event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP) && event.tfinger.windowID == box) {

@@ -582,26 +582,46 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
     });
 }
 
-TEST_F(DesktopProgram, APressThatMovesOntoLeaveBeforeItIsLetGoAnswersNothing) {
-    VirtualDesktop desktop{
-        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
-    const std::string box = desktop.openBox();
-    ASSERT_FALSE(box.empty());
-    // Pressed on the question, or on Keep playing, as a child's hand slides over the box.
-    for (const auto& [x, y] : {std::pair{"210", "40"}, {"113", "150"}}) {
-        SCOPED_TRACE(fmt::format("pressed at {},{}", x, y));
-        runProgram({"xdotool", "mousemove", "--window", box, x, y, "mousedown", "1", "sleep", "0.3"});
-        runProgram({"xdotool", "mousemove", "--window", box, "305", "150", "sleep", "0.3", "mouseup", "1",
-                    "sleep", "1"});
-        EXPECT_THAT(boxes(), ElementsAre(box)) << "the box was answered";
-    }
-    // Return held down on Keep playing while Tab moves the mark on to Leave.
-    runProgram({"xdotool", "keydown", "Return", "sleep", "0.2", "key", "Tab", "sleep", "0.2", "keyup",
-                "Return", "sleep", "1"});
-    EXPECT_THAT(boxes(), ElementsAre(box)) << "Return answered a button that it was not pressed on";
-    EXPECT_TRUE(keepPlaying(desktop, box));
-    const ProgramResult ended = desktop.quit();
-    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+TEST_F(DesktopProgram, OnlyAPrimaryPressAndReleaseOnLeaveOrAKeyPressedOnItLeaves) {
+    // Places in the exit box, as xdotool takes them after "mousemove --window": its question, Keep playing
+    // and Leave.
+    using Place = std::pair<const char*, const char*>;
+    constexpr Place question{"210", "40"}, keep{"113", "150"}, leave{"305", "150"};
+    struct Step {
+        Place at;
+        std::vector<std::string> then;
+    };
+    const struct {
+        const char* gesture;
+        std::vector<Step> steps;
+    } gestures[] = {
+        {"pressed on the question, let go on Leave",
+         {{question, {"mousedown", "1"}}, {leave, {"mouseup", "1"}}}},
+        {"pressed on Keep playing, let go on Leave", {{keep, {"mousedown", "1"}}, {leave, {"mouseup", "1"}}}},
+        {"a right click on Leave", {{leave, {"click", "3"}}}},
+        {"a middle click on Leave", {{leave, {"click", "2"}}}},
+        {"a right click on Leave while the primary button, pressed on Keep playing, is down",
+         {{keep, {"mousedown", "1"}}, {leave, {"click", "3"}}, {leave, {"mouseup", "1"}}}},
+        {"Return held on Keep playing while Tab moves the mark to Leave",
+         {{question, {"keydown", "Return", "key", "Tab", "keyup", "Return"}}}},
+    };
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        for (const auto& [gesture, steps] : gestures) {
+            SCOPED_TRACE(gesture);
+            const std::string box = desktop.openBox();
+            ASSERT_FALSE(box.empty()) << "the game ended";
+            for (const auto& [at, then] : steps) {
+                std::vector<std::string> command{"xdotool", "mousemove", "--window",
+                                                 box,       at.first,    at.second};
+                command.insert(command.end(), then.begin(), then.end());
+                runProgram(command);
+            }
+            // The box takes its events in turn: when this click finds it, the gesture answered nothing, and
+            // had the gesture left, no box would open next.
+            EXPECT_TRUE(keepPlaying(desktop, box));
+        }
+        ASSERT_FALSE(desktop.openBox().empty()) << "the game ended";
+    });
 }
 
 TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpensTheGame) {
