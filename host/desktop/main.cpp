@@ -82,6 +82,8 @@ int play(std::span<char*> arguments) {
         return refuse(reasonFor(bad), usage);
     }
     host::requirePackage(game.packageDir);
+    // A launch that cannot show a window says so and leaves no folder behind.
+    const host::Window::Video video;
 
     // Without a folder for her progress a child can still play; the game logs each save that fails.
     std::error_code ignored;

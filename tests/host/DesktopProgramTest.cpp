@@ -39,6 +39,18 @@ struct DesktopProgram : Test {
             EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
         }
     }
+
+    /// Runs the program on the package with these words, in a working folder that is also the user's data
+    /// folder, and expects it to leave that folder empty.
+    ProgramResult runLeavingNothing(const std::vector<std::string>& words) {
+        std::vector<std::string> command{SALON_PROGRAM, "--package", package};
+        command.insert(command.end(), words.begin(), words.end());
+        const host::TemporaryFolder working;
+        const ScopedVariable dataHome{"XDG_DATA_HOME", working.path()};
+        const ProgramResult salon = runProgram(command, "", working.path());
+        EXPECT_TRUE(std::filesystem::is_empty(working.path())) << fmt::format("{}", fmt::join(words, " "));
+        return salon;
+    }
 };
 
 void expectOneLine(const ProgramResult& salon, const std::string& about) {
@@ -47,7 +59,14 @@ void expectOneLine(const ProgramResult& salon, const std::string& about) {
 }
 
 TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
-    expectOneLine(runProgram({SALON_PROGRAM, "--package", package}), "no display");
+    // Without a display, or on one that is not there, it makes neither the usual data folder nor the one it
+    // was given.
+    for (const std::optional<std::string>& display : {std::optional<std::string>{}, {":4093"}}) {
+        SCOPED_TRACE(display.value_or("no display"));
+        const ScopedVariable x{"DISPLAY", display};
+        expectOneLine(runLeavingNothing({}), "no display");
+        expectOneLine(runLeavingNothing({"--data", "games/salon"}), "no display");
+    }
     expectOneLine(runProgram({SALON_PROGRAM, "--package", folder.path()}), "pictures and sounds are not in");
 
     const ScopedVariable noEgl{"__EGL_VENDOR_LIBRARY_FILENAMES", "/nowhere.json"};
@@ -71,26 +90,16 @@ TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAske
         {{"--data", "--log-host"}, "--data needs a folder, not \"--log-host\""},
     };
     // With the pictures and sounds found, a folder taken from the words would be made before the display is
-    // looked for: under its own name in the working folder, or as the usual data folder. Each run has one
-    // folder for both, which it leaves empty.
-    const auto run = [this](const std::vector<std::string>& words) {
-        std::vector<std::string> command{SALON_PROGRAM, "--package", package};
-        command.insert(command.end(), words.begin(), words.end());
-        const host::TemporaryFolder working;
-        const ScopedVariable dataHome{"XDG_DATA_HOME", working.path()};
-        const ProgramResult salon = runProgram(command, "", working.path());
-        EXPECT_TRUE(std::filesystem::is_empty(working.path())) << fmt::format("{}", fmt::join(words, " "));
-        return salon;
-    };
+    // looked for: under its own name in the working folder, or as the usual data folder.
     for (const auto& [words, reason] : wrong) {
-        const ProgramResult salon = run(words);
+        const ProgramResult salon = runLeavingNothing(words);
         EXPECT_EQ(salon.status, 2) << reason;
         EXPECT_THAT(salon.err, StartsWith("salon: " + reason + "\n\nusage: salon "));
         EXPECT_EQ(salon.out, "");
     }
     for (const auto& words :
          std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--data", "x", "-h"}}) {
-        const ProgramResult salon = run(words);
+        const ProgramResult salon = runLeavingNothing(words);
         EXPECT_EQ(salon.status, 0) << words.back();
         EXPECT_THAT(salon.out, StartsWith("usage: salon "));
         EXPECT_EQ(salon.err, "");
