@@ -148,6 +148,17 @@ std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t cou
     return {};
 }
 
+/// Whether SDL has said, among the events that wait, that the keyboard left the window. It says so right
+/// after it lets go of the keys that were down, on any system where it can tell.
+bool keyboardLeaves(Uint32 window) {
+    SDL_Event waiting[64];
+    const int count =
+        SDL_PeepEvents(waiting, std::size(waiting), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    return std::any_of(waiting, waiting + std::max(count, 0), [window](const SDL_Event& event) {
+        return event.window.windowID == window && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    });
+}
+
 /// The box's keys, as on every desktop: Tab and the arrows move the mark, Return and Space press the marked
 /// button, and Esc chooses the first. The mark starts on the first, the safe answer, so that a key pressed by
 /// chance never ends anything. A key counts only when it went down in the box while the box had the keyboard:
@@ -183,7 +194,7 @@ public:
         down_.erase(pressed);
         // As the keyboard leaves the box for another window, SDL lets go of every key that is down, while the
         // key itself is still held and goes on to that window.
-        if (isHeldDown(box_, key)) return {};
+        if (keyboardLeaves(event.key.windowID)) return {};
         // Keys answer as they come up, here and in the game, so that one press is never felt by both windows.
         if (key == SDLK_ESCAPE) return 0;
         // Return and Space press the button that was marked as they went down: one that the mark has left

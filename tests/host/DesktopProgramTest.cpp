@@ -460,6 +460,42 @@ private:
     Window window_ = 0;
 };
 
+/// As a click on it gives it the keys, with a window manager or without.
+void giveKeysTo(const std::string& window) {
+    VirtualDesktop::askWindowManager(window, "_NET_ACTIVE_WINDOW", {2L, 0L, 0L});
+    runProgram({"xdotool", "windowfocus", window});
+}
+
+TEST_F(DesktopProgram, EscLetGoAsAnotherProgramTakesTheKeysNeitherOpensNorAnswersABox) {
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        // Held in the game, Esc would open the exit box; held in that box, it would answer it.
+        for (const bool inTheBox : {false, true}) {
+            SCOPED_TRACE(inTheBox ? "held in the exit box" : "held in the game");
+            const std::string box = inTheBox ? desktop.openBox() : "";
+            const std::string held = inTheBox ? box : desktop.gameWindow();
+            ASSERT_FALSE(held.empty());
+            giveKeysTo(held);
+            ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == held; }));
+            runProgram({"xdotool", "keydown", "Escape"});
+            {
+                const AnotherProgramsWindow other;
+                giveKeysTo(other.id());
+                ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == other.id(); }));
+                runProgram({"xdotool", "keyup", "Escape"});
+                const std::vector<std::string> before =
+                    inTheBox ? std::vector{box} : std::vector<std::string>{};
+                EXPECT_FALSE(desktop.soon([&] {
+                    return boxes() != before || keyboardWindow() != other.id();
+                })) << "a box opened, or was answered, or took the keys";
+            }
+            if (inTheBox) {
+                EXPECT_TRUE(keepPlaying(desktop, box));
+            }
+        }
+    });
+}
+
 TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBringsTheGameBack) {
     // The same display, named as the open game was started on it and as the launcher starts the second.
     for (const auto& [openOn, secondOn] : {std::pair{"", ""}, {".0", ""}, {"", ".0"}}) {
