@@ -28,11 +28,14 @@ struct DesktopProgram : Test {
 
     /// Plays the check on a desktop of its own without a window manager and then under openbox, and ends the
     /// game from the keyboard after each, unless the check had to stop.
-    void onBothDesktops(const std::function<void(VirtualDesktop&)>& check) {
+    void onBothDesktops(const std::function<void(VirtualDesktop&)>& check,
+                        const std::vector<std::string>& options = {}) {
         for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
             SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
             const host::TemporaryFolder screen;  // a server of its own
-            VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+            std::vector<std::string> command{SALON_PROGRAM, "--package", package};
+            command.insert(command.end(), options.begin(), options.end());
+            VirtualDesktop desktop{screen.path(), command, manager};
             check(desktop);
             if (HasFatalFailure()) return;
             const ProgramResult ended = desktop.quit();
@@ -162,6 +165,42 @@ TEST_F(DesktopProgram, ABoxOverASmallWindowInACornerIsWholeOnTheScreen) {
     }
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
+TEST_F(DesktopProgram, ABoxGrowsToTheWordsOfALongFoldersNameAndShowsThemWhole) {
+    // A data folder that cannot be made, below a file, by a name longer than a box is wide.
+    std::ofstream{folder / "file"};
+    std::string data = folder / "file";
+    for (int level = 0; level < 16; ++level) data += fmt::format("/progress{}", level);
+    onBothDesktops(
+        [&](VirtualDesktop& desktop) {
+            std::string box;
+            ASSERT_TRUE(desktop.waitUntil([&] { return !(box = desktop.boxWindow()).empty(); }));
+            const auto [corner, size] = VirtualDesktop::placeOf(box);
+            EXPECT_GE(corner.x, 0);
+            EXPECT_GE(corner.y, 0);
+            EXPECT_LE(corner.x + size.x, VirtualDesktop::kScreenWidth);
+            EXPECT_LE(corner.y + size.y, VirtualDesktop::kScreenHeight);
+            // Paper lies above the words and between them and the button's ring, which ends 83 pixels above
+            // the bottom: no line is cut at the top, and the button covers none.
+            const auto paperRow = [&](int y) {
+                for (int x = 0; x < size.x; ++x) {
+                    const Rgba pixel = desktop.pixelOnScreen(corner + glm::ivec2{x, y});
+                    if (pixel.r != 255 || pixel.g != 240 || pixel.b != 246) return false;
+                }
+                return true;
+            };
+            // Its one button, in the middle of the bottom, once it is drawn.
+            const glm::ivec2 ok{size.x / 2, size.y - 50};
+            ASSERT_TRUE(desktop.soon([&] {
+                return desktop.pixelOnScreen(corner + ok - glm::ivec2{60, 0}) == Rgba{238, 79, 152, 255};
+            }));
+            for (const int y : {8, 12, size.y - 95, size.y - 90, size.y - 86}) EXPECT_TRUE(paperRow(y)) << y;
+            runProgram({"xdotool", "mousemove", "--window", box, std::to_string(ok.x), std::to_string(ok.y),
+                        "click", "1"});
+            EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
+        },
+        {"--data", data});
 }
 
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.

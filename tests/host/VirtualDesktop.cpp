@@ -103,6 +103,10 @@ void VirtualDesktop::drag(Point from, Point to) {
 }
 
 Rgba VirtualDesktop::colorAt(Point at) const {
+    return pixelOnScreen(pixelAt(at));
+}
+
+Rgba VirtualDesktop::pixelOnScreen(glm::ivec2 at) const {
     // The file is an X window dump: a header of big-endian words, a colour map, and rows of BGRX pixels.
     const std::string dump = contentOf(folder_ / "Xvfb_screen0");
     if (dump.empty()) return {};
@@ -112,8 +116,8 @@ Rgba VirtualDesktop::colorAt(Point at) const {
         return ntohl(value);
     };
     const std::size_t header = word(0), bytesPerRow = word(12), colorMap = 12 * word(19);
-    const auto* pixel = reinterpret_cast<const std::uint8_t*>(
-        &dump.at(header + colorMap + pixelAt(at).y * bytesPerRow + 4 * pixelAt(at).x));
+    const auto* pixel =
+        reinterpret_cast<const std::uint8_t*>(&dump.at(header + colorMap + at.y * bytesPerRow + 4 * at.x));
     return {pixel[2], pixel[1], pixel[0], 255};
 }
 

@@ -66,6 +66,8 @@ public:
     /// The window on top at that place of the screen, or the frame that a window manager put around it. The
     /// pixels cannot tell: a window that is paused draws nothing when it comes up.
     static std::string topWindowAt(glm::ivec2 onScreen);
+    /// The colour that the screen shows there.
+    Rgba pixelOnScreen(glm::ivec2 at) const;
     /// The window itself when bare, or its frame.
     static std::string frameOf(const std::string& window);
     /// Asks the window manager to do something to the window, as a task bar or the window's frame asks:
