@@ -5,10 +5,12 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -129,19 +131,34 @@ void offerOnlyMoveAndClose(SDL_Window* box) {
 
 namespace {
 
+/// The values of a property of the root window of this type, if it has them.
+template <class Value>
+std::vector<Value> onRoot(Display* display, const char* property, Atom type) {
+    Atom typeFound = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* values = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), atom(display, property), 0, 1024, False, type,
+                       &typeFound, &format, &count, &left, &values);
+    if (!values) return {};
+    // Xlib hands over 32-bit values as longs.
+    std::vector<Value> found(count);
+    for (unsigned long at = 0; at < count; ++at)
+        found[at] = static_cast<Value>(reinterpret_cast<long*>(values)[at]);
+    XFree(values);
+    return found;
+}
+
+bool hasWindowManager(Display* display) {
+    return !onRoot<Window>(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
 /// As a task bar asks, which a window manager grants even to a window that was not clicked: the window
 /// comes up, in front, with the keys. Without a window manager the program does it itself.
 void activate(Display* display, Window window) {
     const auto before = XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(display);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* manager = nullptr;
-    XGetWindowProperty(display, root, atom(display, "_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW,
-                       &type, &format, &count, &left, &manager);
-    if (manager) {
-        XFree(manager);
+    if (hasWindowManager(display)) {
         constexpr long kFromATaskBar = 2;
         XEvent ask{};
         ask.xclient = {.type = ClientMessage,
@@ -178,6 +195,14 @@ void takeKeyboard(SDL_Window* box) {
     } else {
         SDL_RaiseWindow(box);
     }
+}
+
+bool fullScreenIsGranted(SDL_Window* window) {
+    const auto x = onX(window);
+    if (!x) return true;
+    const auto supported = onRoot<Atom>(x->display, "_NET_SUPPORTED", XA_ATOM);
+    return hasWindowManager(x->display) &&
+           std::ranges::find(supported, atom(x->display, "_NET_WM_STATE_FULLSCREEN")) != supported.end();
 }
 
 bool isHeldDown(SDL_Window* window, SDL_Keycode key) {

@@ -32,6 +32,10 @@ void bringToFront(const std::string& address);
 /// program has them: keys pressed for a box would otherwise reach some other window.
 void takeKeyboard(SDL_Window* box);
 
+/// Whether something makes the window cover the screen when SDL asks for full screen: on X, a window manager
+/// that does it; elsewhere, SDL itself.
+bool fullScreenIsGranted(SDL_Window* window);
+
 /// Whether the keyboard holds the key down now, as far as the display can tell. A key that went down before a
 /// box had the keyboard goes on repeating there.
 bool isHeldDown(SDL_Window* window, SDL_Keycode key);

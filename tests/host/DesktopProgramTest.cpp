@@ -255,6 +255,28 @@ TEST_F(DesktopProgram, ShowsTheWholeGameCentredInAWindowOfAnyShapeAndTakesTapsWh
     EXPECT_EQ(desktop.quit().status, 0);
 }
 
+bool operator==(const ScreenRect& one, const ScreenRect& other) {
+    return one.corner == other.corner && one.size == other.size;
+}
+
+TEST_F(DesktopProgram, F11FillsTheScreenWithTheGameAndThenGivesBackTheWindowAsItWas) {
+    const WayToTheSpot way;
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        const std::string game = desktop.gameWindow();
+        const ScreenRect window = VirtualDesktop::placeOf(game);
+        const ScreenRect screen{{0, 0}, {VirtualDesktop::kScreenWidth, VirtualDesktop::kScreenHeight}};
+        for (const auto& [then, picture] : {std::pair{screen, "full screen"}, {window, "the window"}}) {
+            SCOPED_TRACE(picture);
+            runProgram({"xdotool", "windowfocus", game, "key", "F11"});
+            EXPECT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(game) == then; }));
+            // The game draws itself for that size.
+            desktop.sizedAt(then.size);
+            EXPECT_TRUE(desktop.sees(way.top));
+        }
+    });
+}
+
 TEST_F(DesktopProgram, AWindowResizedWhileABoxIsOpenTakesTapsWhereTheGameIsNowDrawn) {
     const WayToTheSpot way;
     VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package}};

@@ -102,8 +102,10 @@ void VirtualDesktop::drag(Point from, Point to) {
     xdotool({"sleep", "2", "mouseup", "1"});
 }
 
+// A window manager's frame may keep the window from the corner.
 Rgba VirtualDesktop::colorAt(Point at) const {
-    return pixelOnScreen(pixelAt(at));
+    const std::string game = gameWindow();
+    return pixelOnScreen((game.empty() ? glm::ivec2{} : placeOf(game).corner) + pixelAt(at));
 }
 
 Rgba VirtualDesktop::pixelOnScreen(glm::ivec2 at) const {

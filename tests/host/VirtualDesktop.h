@@ -43,6 +43,8 @@ public:
 
     /// As a tiling window manager would.
     void resize(glm::ivec2 size);
+    /// Where places in the game are, once the window has that size by other means.
+    void sizedAt(glm::ivec2 size) { window_ = size; }
 
     /// Places are in the game's points, where the game is drawn: as large as fits in the window and centred.
     void click(Point at);
