@@ -327,7 +327,8 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
         const std::size_t wasMarked = keys.marked();
         if (const auto choice = keys.take(event)) return *choice;
         if (keys.marked() != wasMarked) redraw();
-        if (parent && uncovers(event, parentId)) takeKeyboard(box.get());
+        if (parent ? uncovers(event, parentId) : otherCopyGotKeyboard(event, owner.otherCopy))
+            takeKeyboard(box.get());
         // The frame may offer to minimise all the same, and a window manager without a task bar would then
         // give no way back to the box, nor to the game that it belongs to.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&

@@ -111,9 +111,26 @@ void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame) {
     if (const auto game = windowAt(x->display, otherGame)) {
         XSetTransientForHint(x->display, x->window, *game);
         makeDialog(*x, nullptr);
+        // SDL hands on what X says of windows that are not its own only among its system events.
+        const auto before = XSetErrorHandler(ignoreErrors);
+        XSelectInput(x->display, *game, FocusChangeMask);
+        XSync(x->display, False);
+        XSetErrorHandler(before);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     } else {
         makeDialog(*x, "_NET_WM_STATE_ABOVE");
     }
+}
+
+bool otherCopyGotKeyboard(const SDL_Event& event, const std::string& otherGame) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& said = event.syswm.msg->msg.x11.event;
+    // Not while a window manager holds the keyboard for a moment, as it does while Alt+Tab is held.
+    if (said.type != FocusIn || said.xfocus.mode == NotifyGrab || said.xfocus.mode == NotifyUngrab ||
+        said.xfocus.detail == NotifyPointer) {
+        return false;
+    }
+    return windowAt(said.xfocus.display, otherGame) == said.xfocus.window;
 }
 
 void offerOnlyMoveAndClose(SDL_Window* box) {

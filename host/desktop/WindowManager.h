@@ -20,6 +20,11 @@ void makeBoxOf(SDL_Window* box, SDL_Window* game);
 /// other. The other game goes on meanwhile.
 void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame);
 
+/// Whether the event says that the game window of the other copy has just got the keyboard: another copy's
+/// box has been answered and brought it to the front, say, or it was clicked. Its box then takes the keys
+/// back, so that the next Return answers it, and comes up again in front of the game.
+bool otherCopyGotKeyboard(const SDL_Event& event, const std::string& otherGame);
+
 /// A box is answered, never minimised or maximised, so it asks for a frame that offers only to move and close
 /// it. A window manager may offer more all the same.
 void offerOnlyMoveAndClose(SDL_Window* box);

@@ -475,6 +475,45 @@ void answerAndSeeItEnd(SecondCopy& copy) {
     EXPECT_EQ(copy.program.get().status, 1);
 }
 
+/// Whether the copy ends within a few seconds once its box was answered. A copy that does not has its box
+/// answered however it can be, so that the test can end.
+bool endsSoon(const SecondCopy& copy) {
+    if (copy.program.wait_for(5s) == std::future_status::ready) return true;
+    runProgram({"xdotool", "windowfocus", copy.box, "key", "Return"});
+    return false;
+}
+
+TEST_F(DesktopProgram, ThreeLaunchesLeaveOneGameAndEachReturnAnswersTheBoxThatIsInFrontOfIt) {
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        std::vector<SecondCopy> copies;
+        for (int launch = 0; launch < 2; ++launch) {
+            copies.push_back(startSecondCopy(desktop, folder.path(), package));
+            ASSERT_FALSE(copies.back().box.empty());
+        }
+        while (!copies.empty()) {
+            SCOPED_TRACE(fmt::format("{} boxes up", copies.size()));
+            // The box that has the keys is in sight, in front of the game, and Return answers it alone.
+            std::vector<SecondCopy>::iterator keys;
+            EXPECT_TRUE(desktop.soon([&] {
+                keys = std::ranges::find(copies, keyboardWindow(), &SecondCopy::box);
+                return keys != copies.end() && boxIsOnTop(keys->box);
+            })) << "no box is in front with the keys";
+            if (keys == copies.end()) {
+                std::ranges::for_each(copies, endsSoon);
+                return;
+            }
+            runProgram({"xdotool", "key", "Return"});
+            ASSERT_TRUE(endsSoon(*keys)) << "Return did not answer it";
+            EXPECT_EQ(keys->program.get().status, 1);
+            copies.erase(keys);
+            for (SecondCopy& other : copies)
+                EXPECT_EQ(other.program.wait_for(0s), std::future_status::timeout);
+        }
+        EXPECT_TRUE(
+            desktop.soon([&] { return boxes().empty() && keyboardWindow() == desktop.gameWindow(); }));
+    });
+}
+
 TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGameComesToTheFront) {
     VirtualDesktop desktop{
         folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
@@ -589,39 +628,27 @@ TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBring
     }
 }
 
-TEST_F(DesktopProgram, TheBoxThatHasTheKeysIsAboveTheOtherCopysBoxAndReturnAnswersIt) {
-    VirtualDesktop desktop{
-        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
-    SecondCopy second = startSecondCopy(desktop, folder.path(), package);
-    ASSERT_FALSE(second.box.empty());
-    // Esc in the open game, beside the other copy's box, until the exit box shows.
-    std::string exitBox;
-    runProgram({"xdotool", "search", "--name", "Sparkle Salon ", "windowfocus"});
-    ASSERT_TRUE(desktop.waitUntil([&] {
-        for (const std::string& box : boxes()) {
-            if (box != second.box) exitBox = box;
+TEST_F(DesktopProgram, AnotherCopysBoxTakesTheKeysBackFromTheOpenGameAndEscAnswersItAlone) {
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+        ASSERT_FALSE(second.box.empty());
+        // The open game is clicked beside the box, and then given the keys as a window manager may do.
+        const std::string game = desktop.gameWindow();
+        for (const char* how : {"click", "windowfocus"}) {
+            SCOPED_TRACE(how);
+            std::vector<std::string> command{"xdotool", "mousemove", "--window", game,
+                                             "20",      "20",        "click",    "1"};
+            if (how == std::string{"windowfocus"}) command = {"xdotool", "windowfocus", game};
+            runProgram(command);
+            EXPECT_TRUE(
+                desktop.soon([&] { return keyboardWindow() == second.box && boxIsOnTop(second.box); }));
         }
-        if (exitBox.empty()) runProgram({"xdotool", "key", "Escape", "sleep", "0.3"});
-        return !exitBox.empty();
-    }));
-    runProgram({"sleep", "1"});
-
-    const std::string keys = keyboardWindow();
-    ASSERT_THAT(keys, AnyOf(exitBox, second.box));
-    EXPECT_EQ(VirtualDesktop::stacking().back(), keys) << "the box that has the keys is under the other";
-    const std::string other = keys == exitBox ? second.box : exitBox;
-    runProgram({"xdotool", "key", "Return", "sleep", "1"});
-    EXPECT_THAT(boxes(), ElementsAre(other)) << "Return answered the box that has the keys, and it alone";
-    // Whichever it answered, the game plays on.
-    EXPECT_FALSE(desktop.gameWindow().empty());
-    if (keys == second.box) {
+        runProgram({"xdotool", "key", "Escape"});
+        ASSERT_TRUE(endsSoon(second)) << "Esc did not answer the box";
         EXPECT_EQ(second.program.get().status, 1);
-        EXPECT_TRUE(keepPlaying(desktop, exitBox));
-    } else {
-        answerAndSeeItEnd(second);
-    }
-    const ProgramResult ended = desktop.quit();
-    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+        EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == game; }));
+        EXPECT_THAT(boxes(), IsEmpty()) << "the game took Esc as well";
+    });
 }
 
 TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgain) {
