@@ -300,10 +300,11 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
     Keys keys{box.get(), buttons.size()};
     const auto redraw = [&] { draw(box.get(), letters.get(), words, buttons, keys.marked()); };
     redraw();  // gives the box its surface, and its final window
+    std::string otherGame = owner.otherCopy ? owner.otherCopy() : "";
     if (parent) {
         makeBoxOf(box.get(), parent);
     } else {
-        makeBoxOfOtherCopy(box.get(), owner.otherCopy);
+        makeBoxOfOtherCopy(box.get(), otherGame);
     }
     offerOnlyMoveAndClose(box.get());
     SDL_ShowWindow(box.get());
@@ -317,18 +318,32 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
     // is announced to the newest window over a connection of its own, which can arrive after the box has
     // closed; the display then reports a window that is gone, and that ends the whole program.
     constexpr Uint32 kPollMilliseconds = 10;
+    // The open game may end meanwhile, and another copy open the game in its place, in front of this box: its
+    // window shows before that copy names it.
+    constexpr Uint64 kAskOtherCopyMilliseconds = 250;
+    Uint64 askedOtherCopy = SDL_GetTicks64();
     for (;;) {
         SDL_Event event;
         if (!SDL_PollEvent(&event)) {
             SDL_Delay(kPollMilliseconds);
+            if (owner.otherCopy && otherGame.empty() &&
+                SDL_GetTicks64() - askedOtherCopy >= kAskOtherCopyMilliseconds) {
+                askedOtherCopy = SDL_GetTicks64();
+                if (std::string now = owner.otherCopy(); isShowing(box.get(), now)) {
+                    otherGame = std::move(now);
+                    makeBoxOfOtherCopy(box.get(), otherGame);
+                    takeKeyboard(box.get());
+                }
+            }
             continue;
         }
         if (const auto choice = choiceOf(event, boxId, words.box, buttons.size(), pressed)) return *choice;
         const std::size_t wasMarked = keys.marked();
         if (const auto choice = keys.take(event)) return *choice;
         if (keys.marked() != wasMarked) redraw();
-        if (parent ? uncovers(event, parentId) : otherCopyGotKeyboard(event, owner.otherCopy))
-            takeKeyboard(box.get());
+        const OtherCopyNews news = parent ? OtherCopyNews::none : newsOfOtherCopy(event, otherGame);
+        if (news == OtherCopyNews::gone) otherGame.clear();
+        if (parent ? uncovers(event, parentId) : news == OtherCopyNews::gotKeyboard) takeKeyboard(box.get());
         // The frame may offer to minimise all the same, and a window manager without a task bar would then
         // give no way back to the box, nor to the game that it belongs to.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&

@@ -113,7 +113,7 @@ void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame) {
         makeDialog(*x, nullptr);
         // SDL hands on what X says of windows that are not its own only among its system events.
         const auto before = XSetErrorHandler(ignoreErrors);
-        XSelectInput(x->display, *game, FocusChangeMask);
+        XSelectInput(x->display, *game, FocusChangeMask | StructureNotifyMask);
         XSync(x->display, False);
         XSetErrorHandler(before);
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -122,15 +122,27 @@ void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame) {
     }
 }
 
-bool otherCopyGotKeyboard(const SDL_Event& event, const std::string& otherGame) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+OtherCopyNews newsOfOtherCopy(const SDL_Event& event, const std::string& otherGame) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return OtherCopyNews::none;
     const XEvent& said = event.syswm.msg->msg.x11.event;
+    if (windowAt(said.xany.display, otherGame) != said.xany.window) return OtherCopyNews::none;
+    if (said.type == DestroyNotify) return OtherCopyNews::gone;
     // Not while a window manager holds the keyboard for a moment, as it does while Alt+Tab is held.
-    if (said.type != FocusIn || said.xfocus.mode == NotifyGrab || said.xfocus.mode == NotifyUngrab ||
-        said.xfocus.detail == NotifyPointer) {
-        return false;
-    }
-    return windowAt(said.xfocus.display, otherGame) == said.xfocus.window;
+    const bool keyboard = said.type == FocusIn && said.xfocus.mode != NotifyGrab &&
+                          said.xfocus.mode != NotifyUngrab && said.xfocus.detail != NotifyPointer;
+    return keyboard ? OtherCopyNews::gotKeyboard : OtherCopyNews::none;
+}
+
+bool isShowing(SDL_Window* box, const std::string& address) {
+    const auto x = onX(box);
+    const auto window = x ? windowAt(x->display, address) : std::nullopt;
+    if (!window) return false;
+    const auto before = XSetErrorHandler(ignoreErrors);
+    XWindowAttributes attributes{};
+    const bool found = XGetWindowAttributes(x->display, *window, &attributes) != 0;
+    XSetErrorHandler(before);
+    return found && attributes.map_state == IsViewable;
 }
 
 void offerOnlyMoveAndClose(SDL_Window* box) {

@@ -20,10 +20,15 @@ void makeBoxOf(SDL_Window* box, SDL_Window* game);
 /// other. The other game goes on meanwhile.
 void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame);
 
-/// Whether the event says that the game window of the other copy has just got the keyboard: another copy's
-/// box has been answered and brought it to the front, say, or it was clicked. Its box then takes the keys
-/// back, so that the next Return answers it, and comes up again in front of the game.
-bool otherCopyGotKeyboard(const SDL_Event& event, const std::string& otherGame);
+/// What the event says of the game window of the other copy, to a box that makeBoxOfOtherCopy() tied to it.
+/// When it has got the keyboard (another copy's box has been answered and brought it to the front, say, or it
+/// was clicked), the box takes the keys back, so that the next Return answers it, and comes up in front of
+/// the game again. When it has gone, the box waits for the game that another copy may open in its place.
+enum class OtherCopyNews { none, gotKeyboard, gone };
+OtherCopyNews newsOfOtherCopy(const SDL_Event& event, const std::string& otherGame);
+
+/// Whether the address names a window on the box's display that shows now.
+bool isShowing(SDL_Window* box, const std::string& address);
 
 /// A box is answered, never minimised or maximised, so it asks for a frame that offers only to move and close
 /// it. A window manager may offer more all the same.

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -23,7 +24,7 @@ F11 turns full screen on and off.
 )";
 
 /// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
-void sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
+void sayAlreadyOpen(const fs::path& package, const std::function<std::string()>& openGame) {
     constexpr const char* kAlreadyOpen = "Sparkle Salon is already open in another window.";
     fmt::print(stderr, "salon: {}\n", kAlreadyOpen);
     try {
@@ -90,7 +91,7 @@ int play(std::span<char*> arguments) {
     fs::create_directories(game.writableDir, ignored);
     std::optional<engine::FolderLock> folder{std::in_place, game.writableDir};
     if (folder->takenByAnother()) {
-        sayAlreadyOpen(game.packageDir, folder->toldByHolder());
+        sayAlreadyOpen(game.packageDir, [&folder] { return folder->toldByHolder(); });
         // Once she has answered, the game that is open comes to the front; if it has ended meanwhile, this
         // copy opens it in its place.
         folder.emplace(game.writableDir);

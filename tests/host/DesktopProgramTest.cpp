@@ -786,6 +786,56 @@ TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpens
     EXPECT_THAT(secondGame.err, HasSubstr("already open"));
 }
 
+TEST_F(DesktopProgram, WhenTheOpenGameEndsUnderTwoBoxesTheCopyThatOpensItLeavesTheOtherBoxInFront) {
+    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
+        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+        // The server lives on after the open game, until the test is done with the copies.
+        const host::TemporaryFolder screen;
+        const std::filesystem::path done = screen / "done";
+        VirtualDesktop desktop{screen.path(),
+                               {"sh", "-c", R"sh("$@"; until [ -e "$0" ]; do sleep 0.1; done)sh", done,
+                                SALON_PROGRAM, "--package", package},
+                               manager};
+        const std::shared_ptr<void> ends{nullptr, [&](void*) { std::ofstream{done}; }};
+        std::vector<SecondCopy> copies;
+        for (int launch = 0; launch < 2; ++launch) {
+            copies.push_back(startSecondCopy(desktop, folder.path(), package));
+            ASSERT_FALSE(copies.back().box.empty());
+        }
+        // Killed, as a crash would end it, and gone.
+        const std::string game =
+            linesOf(runProgram({"xdotool", "getwindowpid", desktop.gameWindow()}).out).at(0);
+        runProgram({"kill", "-KILL", game});
+        ASSERT_TRUE(desktop.soon([&] { return !std::filesystem::exists("/proc/" + game); }));
+
+        // Each box in turn is in front with the keys: the first answered opens the game, the second brings
+        // that game forward.
+        for (const bool opens : {true, false}) {
+            SCOPED_TRACE(opens ? "the first box" : "the second box");
+            std::vector<SecondCopy>::iterator keys;
+            EXPECT_TRUE(desktop.soon([&] {
+                keys = std::ranges::find(copies, keyboardWindow(), &SecondCopy::box);
+                return keys != copies.end() && boxIsOnTop(keys->box);
+            })) << "no box is in front with the keys";
+            if (keys == copies.end()) keys = opens ? copies.begin() : copies.end() - 1;
+            runProgram({"xdotool", "windowfocus", keys->box, "key", "Return"});
+            if (opens) {
+                ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); })) << "no game opened";
+                std::rotate(copies.begin(), keys, keys + 1);  // the opener first
+            } else {
+                ASSERT_TRUE(endsSoon(*keys));
+                EXPECT_EQ(keys->program.get().status, 1);
+            }
+        }
+        EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == desktop.gameWindow(); }));
+        // The game that the first opened ends by its keys.
+        ASSERT_FALSE(desktop.openBox().empty());
+        runProgram({"xdotool", "key", "Tab", "Return"});
+        ASSERT_EQ(copies.front().program.wait_for(10s), std::future_status::ready);
+        EXPECT_EQ(copies.front().program.get().status, 0);
+    }
+}
+
 TEST_F(DesktopProgram, SaysInOneBoxThatProgressCannotBeSavedOnAFullDisk) {
     if (runProgram({"unshare", "--user", "--map-root-user", "--mount", "true"}).status != 0)
         GTEST_SKIP() << "this machine gives no file system of one's own";
