@@ -136,11 +136,10 @@ TEST_F(DesktopProgram, TheBoxBelongsToTheGameAndStaysAboveItWhenTheGameIsClicked
         EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
 
         // A click on the game beside the box, then the game's window raised as a window manager may do it.
-        // Each is given a moment to take effect.
-        runProgram({"xdotool", "mousemove", "--window", game, "20", "20", "click", "1", "sleep", "1"});
-        EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
-        runProgram({"xdotool", "windowraise", game, "sleep", "1"});
-        EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
+        runProgram({"xdotool", "mousemove", "--window", game, "20", "20", "click", "1"});
+        EXPECT_TRUE(desktop.keeps([&] { return boxIsOnTop(box); }));
+        runProgram({"xdotool", "windowraise", game});
+        EXPECT_TRUE(desktop.keeps([&] { return boxIsOnTop(box); }));
 
         EXPECT_TRUE(keepPlaying(desktop, box));
     });
@@ -348,8 +347,8 @@ TEST_F(DesktopProgram, ABoxCanNeitherBeMinimisedNorMaximised) {
     VirtualDesktop::askWindowManager(
         box, "_NET_WM_STATE", {1L, "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT", 2L});
     // Whatever the frame offers, the box and the game that it belongs to stay in sight.
-    runProgram({"xdotool", "windowminimize", box, "sleep", "1"});
-    EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow() == box && desktop.gameWindow() == game; }));
+    runProgram({"xdotool", "windowminimize", box});
+    EXPECT_TRUE(desktop.keeps([&] { return desktop.boxWindow() == box && desktop.gameWindow() == game; }));
     EXPECT_TRUE(VirtualDesktop::placeOf(box).size == size);
 
     EXPECT_TRUE(keepPlaying(desktop, box));
@@ -360,7 +359,9 @@ TEST_F(DesktopProgram, TheWindowShrinksNoFurtherThanLetsAMouseHitTheSmallestButt
     VirtualDesktop desktop{
         folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
     ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
-    runProgram({"xdotool", "windowsize", desktop.gameWindow(), "1", "1", "sleep", "1"});
+    const glm::ivec2 opened = VirtualDesktop::placeOf(desktop.gameWindow()).size;
+    runProgram({"xdotool", "windowsize", desktop.gameWindow(), "1", "1"});
+    ASSERT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(desktop.gameWindow()).size != opened; }));
     // The crosses that close a panel are 44 points wide, and a pointer's target wants 24 pixels at least.
     const glm::ivec2 size = VirtualDesktop::placeOf(desktop.gameWindow()).size;
     const double pixelsToAPoint = std::min(size.x / 320.0, size.y / 480.0);
@@ -520,14 +521,14 @@ TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGam
     SecondCopy second = startSecondCopy(desktop, folder.path(), package);
     ASSERT_FALSE(second.box.empty());
     const std::string game = desktop.gameWindow();
-    // A click on the open game beside the box, given a moment to take effect.
-    runProgram({"xdotool", "mousemove", "--window", game, "180", "100", "click", "1", "sleep", "1"});
-    EXPECT_TRUE(isAbove(second.box, game));
+    // A click on the open game beside the box.
+    runProgram({"xdotool", "mousemove", "--window", game, "180", "100", "click", "1"});
+    EXPECT_TRUE(desktop.keeps([&] { return isAbove(second.box, game); }));
     answerAndSeeItEnd(second);
 
     // Put away before the launcher is clicked again.
-    runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
-    ASSERT_TRUE(desktop.gameWindow().empty());
+    runProgram({"xdotool", "windowminimize", game});
+    ASSERT_TRUE(desktop.soon([&] { return desktop.gameWindow().empty(); }));
     second = startSecondCopy(desktop, folder.path(), package);
     ASSERT_FALSE(second.box.empty());
     answerAndSeeItEnd(second);
@@ -605,8 +606,8 @@ TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBring
                                VirtualDesktop::Manager::openbox};
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
         const std::string game = desktop.gameWindow();
-        runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
-        ASSERT_TRUE(desktop.gameWindow().empty());
+        runProgram({"xdotool", "windowminimize", game});
+        ASSERT_TRUE(desktop.soon([&] { return desktop.gameWindow().empty(); }));
         // The keys are with another program when the launcher is clicked.
         std::optional<AnotherProgramsWindow> other{std::in_place};
         VirtualDesktop::askWindowManager(other->id(), "_NET_ACTIVE_WINDOW", {2L, 0L, 0L});
@@ -681,10 +682,12 @@ TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKey
     runProgram({"xdotool", "keydown", "Escape"});
     SecondCopy third = startSecondCopy(desktop, folder.path(), package);
     ASSERT_FALSE(third.box.empty());
-    runProgram({"xdotool", "sleep", "1", "keyup", "Escape", "sleep", "1"});
-    EXPECT_EQ(second.program.wait_for(0s), std::future_status::timeout)
-        << "the second copy's box was answered";
-    EXPECT_THAT(boxes(), UnorderedElementsAre(second.box, third.box)) << "the game opened a box of its own";
+    ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == third.box; }));
+    runProgram({"xdotool", "keyup", "Escape"});
+    EXPECT_TRUE(desktop.keeps([&] {
+        return second.program.wait_for(0s) == std::future_status::timeout &&
+               Matches(UnorderedElementsAre(second.box, third.box))(boxes());
+    })) << "the second copy's box was answered, or the game opened a box of its own";
     // The third copy's box lies over the second's.
     answerAndSeeItEnd(third);
     answerAndSeeItEnd(second);
@@ -700,14 +703,15 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
         ASSERT_TRUE(keepPlaying(desktop, first));
         // Return held down in the game while Esc opens the box, held on in the box, where the keyboard
         // repeats it as presses of a key that is already down, and then let go.
-        runProgram(
-            {"xdotool", "search",  "--name", "Sparkle Salon ", "windowfocus", "keydown", "Return", "sleep",
-             "0.3",     "key",     "Escape", "sleep",          "1",           "keydown", "Return", "sleep",
-             "0.1",     "keydown", "Return", "sleep",          "0.5",         "keyup",   "Return", "sleep",
-             "1"});
-        const std::string box = desktop.boxWindow();
-        ASSERT_FALSE(box.empty()) << "the box was answered";
-        EXPECT_THAT(boxes(), ElementsAre(box)) << "the game plays on, and the box waits";
+        runProgram({"xdotool", "search", "--name", "Sparkle Salon ", "windowfocus", "keydown", "Return",
+                    "sleep", "0.3", "key", "Escape"});
+        std::string box;
+        ASSERT_TRUE(
+            desktop.soon([&] { return keyboardWindow() == (box = desktop.boxWindow()) && !box.empty(); }));
+        runProgram({"xdotool", "keydown", "Return", "sleep", "0.1", "keydown", "Return", "sleep", "0.5",
+                    "keyup", "Return"});
+        EXPECT_TRUE(desktop.keeps([&] { return boxes() == std::vector{box}; }))
+            << "the box was answered, or the game opened another";
         // Space presses the marked button, as on every desktop, and the mark starts on Keep playing.
         runProgram({"xdotool", "key", "space"});
         EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));

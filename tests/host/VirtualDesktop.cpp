@@ -146,6 +146,14 @@ bool VirtualDesktop::soon(const std::function<bool()>& condition) {
     return false;
 }
 
+bool VirtualDesktop::keeps(const std::function<bool()>& condition) {
+    constexpr int kLooks = 6;
+    for (int look = 0; look < kLooks; ++look) {
+        if (!isRunning() || !condition()) return false;
+    }
+    return true;
+}
+
 bool VirtualDesktop::waitUntil(const std::function<bool()>& condition) {
     while (isRunning()) {
         if (condition()) return true;

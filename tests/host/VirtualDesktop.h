@@ -87,6 +87,9 @@ public:
     [[nodiscard]] bool sees(Sight sight);
     /// Waits a few seconds at most for the condition to hold.
     [[nodiscard]] bool soon(const std::function<bool()>& condition);
+    /// Whether the condition holds at each look, from a moment on for a second or so: what a press or a
+    /// window manager does takes a moment to show, and nothing may undo it meanwhile.
+    [[nodiscard]] bool keeps(const std::function<bool()>& condition);
     /// False if the program ends before the condition holds.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
 
