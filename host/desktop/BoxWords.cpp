@@ -6,11 +6,13 @@ namespace host {
 
 namespace {
 
-/// Where the parts of a word may break: after each slash.
+/// Where the parts of a word may break: after each slash but a leading one, which stays with the name after
+/// it.
 std::vector<std::string> partsOf(const std::string& word) {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t slash = word.find('/'); slash != std::string::npos; slash = word.find('/', slash + 1)) {
+    for (std::size_t slash = word.find('/', 1); slash != std::string::npos;
+         slash = word.find('/', slash + 1)) {
         parts.push_back(word.substr(start, slash + 1 - start));
         start = slash + 1;
     }
@@ -49,7 +51,8 @@ private:
             lines_.back() += part;
             return;
         }
-        // Between characters, never inside one.
+        // On a line of its own, and then between characters, never inside one.
+        if (!lines_.back().empty()) addLine();
         for (std::size_t at = 0; at < part.size();) {
             std::size_t end = at + 1;
             while (end < part.size() && (static_cast<unsigned char>(part[end]) & 0xC0) == 0x80) ++end;

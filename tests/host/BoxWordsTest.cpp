@@ -23,6 +23,7 @@ TEST(DesktopBoxWords, LinesBreakAtSpacesAndALongFoldersNameAfterItsSlashes) {
         {"said so\n/ab/cd", {"said so", "/ab/cd"}},
         {"in /home/child/pictures/x", {"in", "/home/", "child/", "pictures/x"}},
         {"/averyverylongname/x", {"/averyvery", "longname/x"}},
+        {"in /home/averyverylongname", {"in", "/home/", "averyveryl", "ongname"}},
         {"ééééééééééé", {"éééééééééé", "é"}},
     };
     for (const auto& [text, lines] : cases) {
