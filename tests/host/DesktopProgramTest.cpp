@@ -567,7 +567,7 @@ void giveKeysTo(const std::string& window) {
     runProgram({"xdotool", "windowfocus", window});
 }
 
-TEST_F(DesktopProgram, EscLetGoAsAnotherProgramTakesTheKeysNeitherOpensNorAnswersABox) {
+TEST_F(DesktopProgram, EscLetGoAsAnotherWindowTakesTheKeysNeitherOpensNorAnswersABox) {
     onBothDesktops([&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
         // Held in the game, Esc would open the exit box; held in that box, it would answer it.
@@ -586,14 +586,28 @@ TEST_F(DesktopProgram, EscLetGoAsAnotherProgramTakesTheKeysNeitherOpensNorAnswer
                 runProgram({"xdotool", "keyup", "Escape"});
                 const std::vector<std::string> before =
                     inTheBox ? std::vector{box} : std::vector<std::string>{};
-                EXPECT_FALSE(desktop.soon([&] {
-                    return boxes() != before || keyboardWindow() != other.id();
+                EXPECT_TRUE(desktop.keeps([&] {
+                    return boxes() == before && keyboardWindow() == other.id();
                 })) << "a box opened, or was answered, or took the keys";
             }
             if (inTheBox) {
                 EXPECT_TRUE(keepPlaying(desktop, box));
             }
         }
+        // Held in the game as the launcher is clicked again, and let go in the second copy's box.
+        giveKeysTo(desktop.gameWindow());
+        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == desktop.gameWindow(); }));
+        runProgram({"xdotool", "keydown", "Escape"});
+        SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+        ASSERT_FALSE(second.box.empty());
+        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
+        runProgram({"xdotool", "keyup", "Escape"});
+        EXPECT_TRUE(desktop.keeps([&] {
+            return boxes() == std::vector{second.box} && keyboardWindow() == second.box;
+        })) << "the game opened its exit box, or the second copy's box was answered or lost the keys";
+        runProgram({"xdotool", "key", "Return"});
+        ASSERT_TRUE(endsSoon(second)) << "Return did not answer the box";
+        EXPECT_EQ(second.program.get().status, 1);
     });
 }
 
