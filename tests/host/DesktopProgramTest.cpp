@@ -484,6 +484,17 @@ bool endsSoon(const SecondCopy& copy) {
     return false;
 }
 
+/// The launcher clicked once more while Esc is held down, and Esc let go once the new copy's box has the
+/// keys.
+SecondCopy startSecondCopyWithEscHeld(VirtualDesktop& desktop, const std::filesystem::path& folder,
+                                      const std::string& package) {
+    runProgram({"xdotool", "keydown", "Escape"});
+    SecondCopy copy = startSecondCopy(desktop, folder, package);
+    EXPECT_TRUE(desktop.soon([&] { return !copy.box.empty() && keyboardWindow() == copy.box; }));
+    runProgram({"xdotool", "keyup", "Escape"});
+    return copy;
+}
+
 TEST_F(DesktopProgram, ThreeLaunchesLeaveOneGameAndEachReturnAnswersTheBoxThatIsInFrontOfIt) {
     onBothDesktops([&](VirtualDesktop& desktop) {
         std::vector<SecondCopy> copies;
@@ -597,11 +608,8 @@ TEST_F(DesktopProgram, EscLetGoAsAnotherWindowTakesTheKeysNeitherOpensNorAnswers
         // Held in the game as the launcher is clicked again, and let go in the second copy's box.
         giveKeysTo(desktop.gameWindow());
         ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == desktop.gameWindow(); }));
-        runProgram({"xdotool", "keydown", "Escape"});
-        SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+        SecondCopy second = startSecondCopyWithEscHeld(desktop, folder.path(), package);
         ASSERT_FALSE(second.box.empty());
-        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
-        runProgram({"xdotool", "keyup", "Escape"});
         EXPECT_TRUE(desktop.keeps([&] {
             return boxes() == std::vector{second.box} && keyboardWindow() == second.box;
         })) << "the game opened its exit box, or the second copy's box was answered or lost the keys";
@@ -693,11 +701,8 @@ TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKey
     ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
     // Esc held down in the second copy's box while the launcher is clicked once more, and let go in the box
     // of the third.
-    runProgram({"xdotool", "keydown", "Escape"});
-    SecondCopy third = startSecondCopy(desktop, folder.path(), package);
+    SecondCopy third = startSecondCopyWithEscHeld(desktop, folder.path(), package);
     ASSERT_FALSE(third.box.empty());
-    ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == third.box; }));
-    runProgram({"xdotool", "keyup", "Escape"});
     EXPECT_TRUE(desktop.keeps([&] {
         return second.program.wait_for(0s) == std::future_status::timeout &&
                Matches(UnorderedElementsAre(second.box, third.box))(boxes());
