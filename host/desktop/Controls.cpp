@@ -44,6 +44,12 @@ void Controls::handle(const SDL_Event& event, SDL_Point window) {
         case SDL_FINGERUP: handleFinger(event.tfinger); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: handleKey(event.key); break;
+        case SDL_WINDOWEVENT:
+            // As the keyboard leaves the window, SDL lets go of every key that is down and then says so,
+            // among the same events: the key is still held, for another window, and that Esc is no back
+            // press.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) back_ = false;
+            break;
         default: break;
     }
 }

@@ -35,7 +35,9 @@ public:
     explicit Controls(SDL_Point picture) : shape_(picture) {}
 
     /// The window's size is as it is now, in the units of SDL's mouse events. A window resized while a
-    /// message box held the events is read afresh, so a press lands where the game is drawn.
+    /// message box held the events is read afresh, so a press lands where the game is drawn. A frame's events
+    /// come whole: a release of Esc among them that the keyboard's leaving the window brought is no back
+    /// press.
     void handle(const SDL_Event& event, SDL_Point window);
 
     /// Treatments count moves, so a finger makes at most one in a frame however fast the mouse reports.

@@ -42,6 +42,7 @@ void DesktopHost::handle(const SDL_Event& event) {
         closed_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {
         handleWindow(event.window);
+        controls_.handle(event, window_.size());
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         window_.toggleFullScreen();
     } else {

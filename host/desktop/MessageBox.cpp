@@ -11,12 +11,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/desktop/BoxWords.h"
 #include "host/desktop/Services.h"
 #include "host/desktop/WindowManager.h"
 
 namespace host {
 namespace {
 
+/// The smallest box. One grows to its words.
 constexpr SDL_Point kBoxSize{420, 200};
 constexpr SDL_Point kButtonSize{170, 52};
 constexpr int kMargin = 24;
@@ -46,11 +48,23 @@ struct FontLibrary {
 };
 
 /// The buttons stand in a centred row along the bottom.
-SDL_Rect buttonRect(std::size_t index, std::size_t count) {
+SDL_Rect buttonRect(std::size_t index, std::size_t count, SDL_Point box) {
     const int pitch = kButtonSize.x + kMargin;
-    const int left = (kBoxSize.x + kMargin - static_cast<int>(count) * pitch) / 2;
-    return {left + static_cast<int>(index) * pitch, kBoxSize.y - kMargin - kButtonSize.y, kButtonSize.x,
+    const int left = (box.x + kMargin - static_cast<int>(count) * pitch) / 2;
+    return {left + static_cast<int>(index) * pitch, box.y - kMargin - kButtonSize.y, kButtonSize.x,
             kButtonSize.y};
+}
+
+/// The message on lines that fit, in a box as large as they need, up to the screen. Besides the words the
+/// box keeps its margins, the ring and the buttons.
+BoxWords layOut(TTF_Font* font, const std::string& message, SDL_Point screen) {
+    constexpr SDL_Point kBesides{2 * kMargin, 3 * kMargin + kRingGap + kRingWidth + kButtonSize.y};
+    const auto measure = [font](const std::string& text) {
+        int width = 0;
+        TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+        return width;
+    };
+    return fitWords(message, kBoxSize, kBesides, screen, TTF_FontLineSkip(font), measure);
 }
 
 void fill(SDL_Surface* surface, const SDL_Rect* rect, SDL_Color color) {
@@ -68,10 +82,11 @@ void fillPill(SDL_Surface* surface, SDL_Rect rect, SDL_Color color) {
     }
 }
 
+/// A width of 0 breaks the text at its own line breaks alone.
 void writeCentred(SDL_Surface* surface, TTF_Font* font, const std::string& text, SDL_Rect area,
-                  SDL_Color color) {
+                  SDL_Color color, int wrapWidth) {
     const auto lines =
-        own(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, area.w), SDL_FreeSurface);
+        own(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrapWidth), SDL_FreeSurface);
     SDL_Rect place{area.x + (area.w - lines->w) / 2, area.y + (area.h - lines->h) / 2, 0, 0};
     SDL_BlitSurface(lines.get(), nullptr, surface, &place);
 }
@@ -80,47 +95,52 @@ SDL_Rect grown(SDL_Rect rect, int by) {
     return {rect.x - by, rect.y - by, rect.w + 2 * by, rect.h + 2 * by};
 }
 
-void draw(SDL_Window* box, TTF_Font* font, const std::string& message,
-          const std::vector<std::string>& buttons, std::size_t marked) {
+void draw(SDL_Window* box, TTF_Font* font, const BoxWords& words, const std::vector<std::string>& buttons,
+          std::size_t marked) {
     SDL_Surface* surface = SDL_GetWindowSurface(box);
     if (!surface) throw std::runtime_error(SDL_GetError());
     fill(surface, nullptr, kPaper);
-    writeCentred(surface, font, message, {kMargin, 0, kBoxSize.x - 2 * kMargin, buttonRect(0, 1).y}, kInk);
+    std::string lines;
+    for (const std::string& line : words.lines) lines += (lines.empty() ? "" : "\n") + line;
+    writeCentred(surface, font, lines, {kMargin, 0, words.box.x - 2 * kMargin, buttonRect(0, 1, words.box).y},
+                 kInk, 0);
     for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const SDL_Rect rect = buttonRect(index, buttons.size());
+        const SDL_Rect rect = buttonRect(index, buttons.size(), words.box);
         if (index == marked) {
             fillPill(surface, grown(rect, kRingGap + kRingWidth), kInk);
             fillPill(surface, grown(rect, kRingGap), kPaper);
         }
         fillPill(surface, rect, kButton);
-        writeCentred(surface, font, buttons[index], rect, kButtonInk);
+        writeCentred(surface, font, buttons[index], rect, kButtonInk, rect.w);
     }
     SDL_UpdateWindowSurface(box);
 }
 
-std::optional<std::size_t> buttonAt(SDL_Point point, std::size_t count) {
+std::optional<std::size_t> buttonAt(SDL_Point point, std::size_t count, SDL_Point box) {
     for (std::size_t index = 0; index < count; ++index) {
-        const SDL_Rect rect = buttonRect(index, count);
+        const SDL_Rect rect = buttonRect(index, count, box);
         if (SDL_PointInRect(&point, &rect)) return index;
     }
     return {};
 }
 
-/// Where a press or a release of the mouse or of a finger lies in the box, if it is one there.
-std::optional<SDL_Point> pointOf(const SDL_Event& event, Uint32 box) {
+/// Where a press or a release of a finger, or of the mouse's primary button, lies in the box, if it is one
+/// there. The other buttons answer nothing, as they do nothing in the game: a right click on Leave ends
+/// nothing.
+std::optional<SDL_Point> pointOf(const SDL_Event& event, Uint32 box, SDL_Point size) {
     if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
-        event.button.windowID == box) {
+        event.button.windowID == box && event.button.button == SDL_BUTTON_LEFT) {
         return SDL_Point{event.button.x, event.button.y};
     }
     if ((event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP) && event.tfinger.windowID == box) {
-        return SDL_Point{static_cast<int>(event.tfinger.x * kBoxSize.x),
-                         static_cast<int>(event.tfinger.y * kBoxSize.y)};
+        return SDL_Point{static_cast<int>(event.tfinger.x * static_cast<float>(size.x)),
+                         static_cast<int>(event.tfinger.y * static_cast<float>(size.y))};
     }
     return {};
 }
 
 /// `pressed` is the button that the last press in the box went down on, if any.
-std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t count,
+std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, SDL_Point size, std::size_t count,
                                     std::optional<std::size_t>& pressed) {
     // Closing the game's window ends the game, as closing it does without a box. SDL says so only when the
     // game's is the last window.
@@ -133,8 +153,8 @@ std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t cou
         return 0;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return 0;
-    if (const auto point = pointOf(event, box)) {
-        const auto button = buttonAt(*point, count);
+    if (const auto point = pointOf(event, box, size)) {
+        const auto button = buttonAt(*point, count, size);
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
             pressed = button;
             return {};
@@ -144,6 +164,17 @@ std::optional<std::size_t> choiceOf(SDL_Event event, Uint32 box, std::size_t cou
         if (std::exchange(pressed, std::nullopt) == button) return button;
     }
     return {};
+}
+
+/// Whether SDL has said, among the events that wait, that the keyboard left the window. It says so right
+/// after it lets go of the keys that were down, on any system where it can tell.
+bool keyboardLeaves(Uint32 window) {
+    SDL_Event waiting[64];
+    const int count =
+        SDL_PeepEvents(waiting, std::size(waiting), SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    return std::any_of(waiting, waiting + std::max(count, 0), [window](const SDL_Event& event) {
+        return event.window.windowID == window && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    });
 }
 
 /// The box's keys, as on every desktop: Tab and the arrows move the mark, Return and Space press the marked
@@ -181,7 +212,7 @@ public:
         down_.erase(pressed);
         // As the keyboard leaves the box for another window, SDL lets go of every key that is down, while the
         // key itself is still held and goes on to that window.
-        if (isHeldDown(box_, key)) return {};
+        if (keyboardLeaves(event.key.windowID)) return {};
         // Keys answer as they come up, here and in the game, so that one press is never felt by both windows.
         if (key == SDLK_ESCAPE) return 0;
         // Return and Space press the button that was marked as they went down: one that the mark has left
@@ -217,21 +248,25 @@ private:
     std::set<SDL_Keycode> heldBefore_;
 };
 
+/// The part of the screen that the parent is on, or of the first, that windows may take.
+SDL_Rect screenOf(SDL_Window* parent) {
+    SDL_Rect screen{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(parent ? std::max(SDL_GetWindowDisplayIndex(parent), 0) : 0, &screen);
+    return screen;
+}
+
 /// Over the middle of the parent, and whole on the screen that the parent is on, however small the parent is
 /// and wherever it stands.
-SDL_Point placeOver(SDL_Window* parent) {
+SDL_Point placeOver(SDL_Window* parent, SDL_Point size, SDL_Rect screen) {
     if (!parent) return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
     SDL_Rect over;
     SDL_GetWindowPosition(parent, &over.x, &over.y);
     SDL_GetWindowSize(parent, &over.w, &over.h);
-    const SDL_Point wanted{over.x + (over.w - kBoxSize.x) / 2, over.y + (over.h - kBoxSize.y) / 2};
-    SDL_Rect screen{wanted.x, wanted.y, kBoxSize.x, kBoxSize.y};
-    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(parent), 0), &screen);
+    const SDL_Point wanted{over.x + (over.w - size.x) / 2, over.y + (over.h - size.y) / 2};
     const auto within = [](int along, int start, int length, int size) {
         return std::max(start, std::min(along, start + length - size));
     };
-    return {within(wanted.x, screen.x, screen.w, kBoxSize.x),
-            within(wanted.y, screen.y, screen.h, kBoxSize.y)};
+    return {within(wanted.x, screen.x, screen.w, size.x), within(wanted.y, screen.y, screen.h, size.y)};
 }
 
 /// Whatever the window manager does with a press on the game, or with the game's own window, the box comes
@@ -255,17 +290,21 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
     const auto letters = own(TTF_OpenFont(font.c_str(), kFontSize), TTF_CloseFont);
     TTF_SetFontWrappedAlign(letters.get(), TTF_WRAPPED_ALIGN_CENTER);
 
-    const SDL_Point place = placeOver(parent);
+    const SDL_Rect screen = screenOf(parent);
+    // A window manager's frame takes a little of the screen too.
+    const BoxWords words = layOut(letters.get(), message, {screen.w - 2 * kMargin, screen.h - 2 * kMargin});
+    const SDL_Point place = placeOver(parent, words.box, screen);
     const auto box =
-        own(SDL_CreateWindow(kGameName, place.x, place.y, kBoxSize.x, kBoxSize.y, SDL_WINDOW_HIDDEN),
+        own(SDL_CreateWindow(kGameName, place.x, place.y, words.box.x, words.box.y, SDL_WINDOW_HIDDEN),
             SDL_DestroyWindow);
     Keys keys{box.get(), buttons.size()};
-    const auto redraw = [&] { draw(box.get(), letters.get(), message, buttons, keys.marked()); };
+    const auto redraw = [&] { draw(box.get(), letters.get(), words, buttons, keys.marked()); };
     redraw();  // gives the box its surface, and its final window
+    std::string otherGame = owner.otherCopy ? owner.otherCopy() : "";
     if (parent) {
         makeBoxOf(box.get(), parent);
     } else {
-        makeBoxOfOtherCopy(box.get(), owner.otherCopy);
+        makeBoxOfOtherCopy(box.get(), otherGame);
     }
     offerOnlyMoveAndClose(box.get());
     SDL_ShowWindow(box.get());
@@ -279,17 +318,32 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
     // is announced to the newest window over a connection of its own, which can arrive after the box has
     // closed; the display then reports a window that is gone, and that ends the whole program.
     constexpr Uint32 kPollMilliseconds = 10;
+    // The open game may end meanwhile, and another copy open the game in its place, in front of this box: its
+    // window shows before that copy names it.
+    constexpr Uint64 kAskOtherCopyMilliseconds = 250;
+    Uint64 askedOtherCopy = SDL_GetTicks64();
     for (;;) {
         SDL_Event event;
         if (!SDL_PollEvent(&event)) {
             SDL_Delay(kPollMilliseconds);
+            if (owner.otherCopy && otherGame.empty() &&
+                SDL_GetTicks64() - askedOtherCopy >= kAskOtherCopyMilliseconds) {
+                askedOtherCopy = SDL_GetTicks64();
+                if (std::string now = owner.otherCopy(); isShowing(box.get(), now)) {
+                    otherGame = std::move(now);
+                    makeBoxOfOtherCopy(box.get(), otherGame);
+                    takeKeyboard(box.get());
+                }
+            }
             continue;
         }
-        if (const auto choice = choiceOf(event, boxId, buttons.size(), pressed)) return *choice;
+        if (const auto choice = choiceOf(event, boxId, words.box, buttons.size(), pressed)) return *choice;
         const std::size_t wasMarked = keys.marked();
         if (const auto choice = keys.take(event)) return *choice;
         if (keys.marked() != wasMarked) redraw();
-        if (parent && uncovers(event, parentId)) takeKeyboard(box.get());
+        const OtherCopyNews news = parent ? OtherCopyNews::none : newsOfOtherCopy(event, otherGame);
+        if (news == OtherCopyNews::gone) otherGame.clear();
+        if (parent ? uncovers(event, parentId) : news == OtherCopyNews::gotKeyboard) takeKeyboard(box.get());
         // The frame may offer to minimise all the same, and a window manager without a task bar would then
         // give no way back to the box, nor to the game that it belongs to.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&

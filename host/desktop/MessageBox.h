@@ -17,9 +17,10 @@ struct BoxOwner {
     /// paused game in it again whenever the window manager or the box has uncovered, moved or resized it.
     SDL_Window* game = nullptr;
     std::function<void()> repaint;
-    /// Without a window of its own: the address of the game window of the copy of the program that is already
-    /// open, if it gave one. The box then stands in the middle of the screen.
-    std::string otherCopy;
+    /// Without a window of its own: what the copy of the program that holds the game open says of its game
+    /// window's address now, if anything. The box then stands in the middle of the screen. Should that copy
+    /// end and another open the game in its place, the box comes in front of the new game, with the keys.
+    std::function<std::string()> otherCopy;
 };
 
 /// Waits for the user, and gives the index of the button that she chose. The box takes the keyboard as it

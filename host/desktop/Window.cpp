@@ -97,15 +97,35 @@ SDL_Point Window::gamePixels() const {
 }
 
 void Window::toggleFullScreen() {
-    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    SDL_Window* window = window_.get();
+    if (beforeCovering_) {
+        SDL_SetWindowSize(window, beforeCovering_->w, beforeCovering_->h);
+        SDL_SetWindowPosition(window, beforeCovering_->x, beforeCovering_->y);
+        beforeCovering_.reset();
+        return;
+    }
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    // Without a window manager SDL would tell the game of a screen-sized window that stays as it is, and
+    // the game would draw a picture cut to it. The window covers the screen itself then, and the game's
+    // picture follows as it does any resize.
+    if (!(flags & SDL_WINDOW_FULLSCREEN) && !fullScreenIsGranted(window)) {
+        SDL_Rect was, screen;
+        SDL_GetWindowPosition(window, &was.x, &was.y);
+        SDL_GetWindowSize(window, &was.w, &was.h);
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0) return;
+        beforeCovering_ = was;
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+        return;
+    }
     if (!(flags & SDL_WINDOW_FULLSCREEN)) {
         wasMaximised_ = flags & SDL_WINDOW_MAXIMIZED;
-        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
     // Left to itself, SDL would give back the window's size from before it was maximised.
-    SDL_SetWindowFullscreen(window_.get(), 0);
-    if (wasMaximised_) SDL_MaximizeWindow(window_.get());
+    SDL_SetWindowFullscreen(window, 0);
+    if (wasMaximised_) SDL_MaximizeWindow(window);
 }
 
 void Window::present() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace host {
 
@@ -50,6 +51,8 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     bool wasMaximised_ = false;
+    /// Where the window was before it was made to cover the screen without SDL's full screen.
+    std::optional<SDL_Rect> beforeCovering_;
     std::function<void()> paint_;
 };
 

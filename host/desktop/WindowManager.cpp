@@ -5,10 +5,12 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -109,9 +111,38 @@ void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame) {
     if (const auto game = windowAt(x->display, otherGame)) {
         XSetTransientForHint(x->display, x->window, *game);
         makeDialog(*x, nullptr);
+        // SDL hands on what X says of windows that are not its own only among its system events.
+        const auto before = XSetErrorHandler(ignoreErrors);
+        XSelectInput(x->display, *game, FocusChangeMask | StructureNotifyMask);
+        XSync(x->display, False);
+        XSetErrorHandler(before);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     } else {
         makeDialog(*x, "_NET_WM_STATE_ABOVE");
     }
+}
+
+OtherCopyNews newsOfOtherCopy(const SDL_Event& event, const std::string& otherGame) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return OtherCopyNews::none;
+    const XEvent& said = event.syswm.msg->msg.x11.event;
+    if (windowAt(said.xany.display, otherGame) != said.xany.window) return OtherCopyNews::none;
+    if (said.type == DestroyNotify) return OtherCopyNews::gone;
+    // Not while a window manager holds the keyboard for a moment, as it does while Alt+Tab is held.
+    const bool keyboard = said.type == FocusIn && said.xfocus.mode != NotifyGrab &&
+                          said.xfocus.mode != NotifyUngrab && said.xfocus.detail != NotifyPointer;
+    return keyboard ? OtherCopyNews::gotKeyboard : OtherCopyNews::none;
+}
+
+bool isShowing(SDL_Window* box, const std::string& address) {
+    const auto x = onX(box);
+    const auto window = x ? windowAt(x->display, address) : std::nullopt;
+    if (!window) return false;
+    const auto before = XSetErrorHandler(ignoreErrors);
+    XWindowAttributes attributes{};
+    const bool found = XGetWindowAttributes(x->display, *window, &attributes) != 0;
+    XSetErrorHandler(before);
+    return found && attributes.map_state == IsViewable;
 }
 
 void offerOnlyMoveAndClose(SDL_Window* box) {
@@ -129,19 +160,34 @@ void offerOnlyMoveAndClose(SDL_Window* box) {
 
 namespace {
 
+/// The values of a property of the root window of this type, if it has them.
+template <class Value>
+std::vector<Value> onRoot(Display* display, const char* property, Atom type) {
+    Atom typeFound = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* values = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), atom(display, property), 0, 1024, False, type,
+                       &typeFound, &format, &count, &left, &values);
+    if (!values) return {};
+    // Xlib hands over 32-bit values as longs.
+    std::vector<Value> found(count);
+    for (unsigned long at = 0; at < count; ++at)
+        found[at] = static_cast<Value>(reinterpret_cast<long*>(values)[at]);
+    XFree(values);
+    return found;
+}
+
+bool hasWindowManager(Display* display) {
+    return !onRoot<Window>(display, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
 /// As a task bar asks, which a window manager grants even to a window that was not clicked: the window
 /// comes up, in front, with the keys. Without a window manager the program does it itself.
 void activate(Display* display, Window window) {
     const auto before = XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(display);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* manager = nullptr;
-    XGetWindowProperty(display, root, atom(display, "_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW,
-                       &type, &format, &count, &left, &manager);
-    if (manager) {
-        XFree(manager);
+    if (hasWindowManager(display)) {
         constexpr long kFromATaskBar = 2;
         XEvent ask{};
         ask.xclient = {.type = ClientMessage,
@@ -178,6 +224,14 @@ void takeKeyboard(SDL_Window* box) {
     } else {
         SDL_RaiseWindow(box);
     }
+}
+
+bool fullScreenIsGranted(SDL_Window* window) {
+    const auto x = onX(window);
+    if (!x) return true;
+    const auto supported = onRoot<Atom>(x->display, "_NET_SUPPORTED", XA_ATOM);
+    return hasWindowManager(x->display) &&
+           std::ranges::find(supported, atom(x->display, "_NET_WM_STATE_FULLSCREEN")) != supported.end();
 }
 
 bool isHeldDown(SDL_Window* window, SDL_Keycode key) {

@@ -20,6 +20,16 @@ void makeBoxOf(SDL_Window* box, SDL_Window* game);
 /// other. The other game goes on meanwhile.
 void makeBoxOfOtherCopy(SDL_Window* box, const std::string& otherGame);
 
+/// What the event says of the game window of the other copy, to a box that makeBoxOfOtherCopy() tied to it.
+/// When it has got the keyboard (another copy's box has been answered and brought it to the front, say, or it
+/// was clicked), the box takes the keys back, so that the next Return answers it, and comes up in front of
+/// the game again. When it has gone, the box waits for the game that another copy may open in its place.
+enum class OtherCopyNews { none, gotKeyboard, gone };
+OtherCopyNews newsOfOtherCopy(const SDL_Event& event, const std::string& otherGame);
+
+/// Whether the address names a window on the box's display that shows now.
+bool isShowing(SDL_Window* box, const std::string& address);
+
 /// A box is answered, never minimised or maximised, so it asks for a frame that offers only to move and close
 /// it. A window manager may offer more all the same.
 void offerOnlyMoveAndClose(SDL_Window* box);
@@ -31,6 +41,10 @@ void bringToFront(const std::string& address);
 /// The box that shows asks for the keys as soon as it shows, even when its game is minimised or another
 /// program has them: keys pressed for a box would otherwise reach some other window.
 void takeKeyboard(SDL_Window* box);
+
+/// Whether something makes the window cover the screen when SDL asks for full screen: on X, a window manager
+/// that does it; elsewhere, SDL itself.
+bool fullScreenIsGranted(SDL_Window* window);
 
 /// Whether the keyboard holds the key down now, as far as the display can tell. A key that went down before a
 /// box had the keyboard goes on repeating there.

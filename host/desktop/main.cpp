@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -24,7 +25,7 @@ F11 turns full screen on and off.
 )";
 
 /// A child who clicks the launcher twice is told that the game is there already, in a box of its own.
-void sayAlreadyOpen(const fs::path& package, const std::string& openGame) {
+void sayAlreadyOpen(const fs::path& package, const std::function<std::string()>& openGame) {
     constexpr const char* kAlreadyOpen = "Sparkle Salon is already open in another window.";
     engine::print(engine::Stream::error, "salon: {}\n", kAlreadyOpen);
     try {
@@ -83,12 +84,14 @@ int play(std::span<char*> arguments) {
         return refuse(reasonFor(bad), usage);
     }
     host::requirePackage(game.packageDir);
+    // A launch that cannot show a window says so and leaves no folder behind.
+    const host::Window::Video video;
 
     // Without a folder for her progress a child can still play; the game logs each save that fails.
     constexpr auto kMaking = engine::HeldFolder::Making::whereMissing;
     std::optional<engine::HeldFolder> folder{std::in_place, game.writableDir, kMaking};
     if (folder->keptOut()) {
-        sayAlreadyOpen(game.packageDir, folder->toldByHolder());
+        sayAlreadyOpen(game.packageDir, [&folder] { return folder->toldByHolder(); });
         // Once she has answered, the game that is open comes to the front; if it has ended meanwhile, this
         // copy opens it in its place.
         folder.emplace(game.writableDir, kMaking);

@@ -127,6 +127,16 @@ TEST_F(DesktopControls, ArrowsLeanSpaceShakesAndEscGoesBackOnce) {
     EXPECT_FALSE(controls.takeFrame().back);
 }
 
+TEST_F(DesktopControls, EscLetGoAsTheKeyboardLeavesTheWindowIsNoBackPress) {
+    // SDL lets go of the keys that are down, and then says that the keyboard has left.
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYUP, SDLK_ESCAPE);
+    SDL_Event left{};
+    left.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST};
+    controls.handle(left, window);
+    EXPECT_FALSE(controls.takeFrame().back);
+}
+
 TEST(DesktopFrameClock, RunsSixtyFramesASecondOnAnyDisplayAndDoesNotRushAfterAStall) {
     const FrameClock::Clock::time_point start;
     for (int hertz : {30, 50, 60, 75, 144}) {

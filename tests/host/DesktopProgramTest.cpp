@@ -28,16 +28,31 @@ struct DesktopProgram : Test {
 
     /// Plays the check on a desktop of its own without a window manager and then under openbox, and ends the
     /// game from the keyboard after each, unless the check had to stop.
-    void onBothDesktops(const std::function<void(VirtualDesktop&)>& check) {
+    void onBothDesktops(const std::function<void(VirtualDesktop&)>& check,
+                        const std::vector<std::string>& options = {}) {
         for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
             SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
             const host::TemporaryFolder screen;  // a server of its own
-            VirtualDesktop desktop{screen.path(), {SALON_PROGRAM, "--package", package}, manager};
+            std::vector<std::string> command{SALON_PROGRAM, "--package", package};
+            command.insert(command.end(), options.begin(), options.end());
+            VirtualDesktop desktop{screen.path(), command, manager};
             check(desktop);
             if (HasFatalFailure()) return;
             const ProgramResult ended = desktop.quit();
             EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
         }
+    }
+
+    /// Runs the program on the package with these words, in a working folder that is also the user's data
+    /// folder, and expects it to leave that folder empty.
+    ProgramResult runLeavingNothing(const std::vector<std::string>& words) {
+        std::vector<std::string> command{SALON_PROGRAM, "--package", package};
+        command.insert(command.end(), words.begin(), words.end());
+        const host::TemporaryFolder working;
+        const ScopedVariable dataHome{"XDG_DATA_HOME", working.path()};
+        const ProgramResult salon = runProgram(command, "", working.path());
+        EXPECT_TRUE(std::filesystem::is_empty(working.path())) << fmt::format("{}", fmt::join(words, " "));
+        return salon;
     }
 };
 
@@ -47,7 +62,14 @@ void expectOneLine(const ProgramResult& salon, const std::string& about) {
 }
 
 TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
-    expectOneLine(runProgram({SALON_PROGRAM, "--package", package}), "no display");
+    // Without a display, or on one that is not there, it makes neither the usual data folder nor the one it
+    // was given.
+    for (const std::optional<std::string>& display : {std::optional<std::string>{}, {":4093"}}) {
+        SCOPED_TRACE(display.value_or("no display"));
+        const ScopedVariable x{"DISPLAY", display};
+        expectOneLine(runLeavingNothing({}), "no display");
+        expectOneLine(runLeavingNothing({"--data", "games/salon"}), "no display");
+    }
     expectOneLine(runProgram({SALON_PROGRAM, "--package", folder.path()}), "pictures and sounds are not in");
 
     const ScopedVariable noEgl{"__EGL_VENDOR_LIBRARY_FILENAMES", "/nowhere.json"};
@@ -71,26 +93,16 @@ TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAske
         {{"--data", "--log-host"}, "--data needs a folder, not \"--log-host\""},
     };
     // With the pictures and sounds found, a folder taken from the words would be made before the display is
-    // looked for: under its own name in the working folder, or as the usual data folder. Each run has one
-    // folder for both, which it leaves empty.
-    const auto run = [this](const std::vector<std::string>& words) {
-        std::vector<std::string> command{SALON_PROGRAM, "--package", package};
-        command.insert(command.end(), words.begin(), words.end());
-        const host::TemporaryFolder working;
-        const ScopedVariable dataHome{"XDG_DATA_HOME", working.path()};
-        const ProgramResult salon = runProgram(command, "", working.path());
-        EXPECT_TRUE(std::filesystem::is_empty(working.path())) << fmt::format("{}", fmt::join(words, " "));
-        return salon;
-    };
+    // looked for: under its own name in the working folder, or as the usual data folder.
     for (const auto& [words, reason] : wrong) {
-        const ProgramResult salon = run(words);
+        const ProgramResult salon = runLeavingNothing(words);
         EXPECT_EQ(salon.status, 2) << reason;
         EXPECT_THAT(salon.err, StartsWith("salon: " + reason + "\n\nusage: salon "));
         EXPECT_EQ(salon.out, "");
     }
     for (const auto& words :
          std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--data", "x", "-h"}}) {
-        const ProgramResult salon = run(words);
+        const ProgramResult salon = runLeavingNothing(words);
         EXPECT_EQ(salon.status, 0) << words.back();
         EXPECT_THAT(salon.out, StartsWith("usage: salon "));
         EXPECT_EQ(salon.err, "");
@@ -124,11 +136,10 @@ TEST_F(DesktopProgram, TheBoxBelongsToTheGameAndStaysAboveItWhenTheGameIsClicked
         EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
 
         // A click on the game beside the box, then the game's window raised as a window manager may do it.
-        // Each is given a moment to take effect.
-        runProgram({"xdotool", "mousemove", "--window", game, "20", "20", "click", "1", "sleep", "1"});
-        EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
-        runProgram({"xdotool", "windowraise", game, "sleep", "1"});
-        EXPECT_TRUE(desktop.soon([&] { return boxIsOnTop(box); }));
+        runProgram({"xdotool", "mousemove", "--window", game, "20", "20", "click", "1"});
+        EXPECT_TRUE(desktop.keeps([&] { return boxIsOnTop(box); }));
+        runProgram({"xdotool", "windowraise", game});
+        EXPECT_TRUE(desktop.keeps([&] { return boxIsOnTop(box); }));
 
         EXPECT_TRUE(keepPlaying(desktop, box));
     });
@@ -153,6 +164,42 @@ TEST_F(DesktopProgram, ABoxOverASmallWindowInACornerIsWholeOnTheScreen) {
     }
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+}
+
+TEST_F(DesktopProgram, ABoxGrowsToTheWordsOfALongFoldersNameAndShowsThemWhole) {
+    // A data folder that cannot be made, below a file, by a name longer than a box is wide.
+    std::ofstream{folder / "file"};
+    std::string data = folder / "file";
+    for (int level = 0; level < 16; ++level) data += fmt::format("/progress{}", level);
+    onBothDesktops(
+        [&](VirtualDesktop& desktop) {
+            std::string box;
+            ASSERT_TRUE(desktop.waitUntil([&] { return !(box = desktop.boxWindow()).empty(); }));
+            const auto [corner, size] = VirtualDesktop::placeOf(box);
+            EXPECT_GE(corner.x, 0);
+            EXPECT_GE(corner.y, 0);
+            EXPECT_LE(corner.x + size.x, VirtualDesktop::kScreenWidth);
+            EXPECT_LE(corner.y + size.y, VirtualDesktop::kScreenHeight);
+            // Paper lies above the words and between them and the button's ring, which ends 83 pixels above
+            // the bottom: no line is cut at the top, and the button covers none.
+            const auto paperRow = [&](int y) {
+                for (int x = 0; x < size.x; ++x) {
+                    const Rgba pixel = desktop.pixelOnScreen(corner + glm::ivec2{x, y});
+                    if (pixel.r != 255 || pixel.g != 240 || pixel.b != 246) return false;
+                }
+                return true;
+            };
+            // Its one button, in the middle of the bottom, once it is drawn.
+            const glm::ivec2 ok{size.x / 2, size.y - 50};
+            ASSERT_TRUE(desktop.soon([&] {
+                return desktop.pixelOnScreen(corner + ok - glm::ivec2{60, 0}) == Rgba{238, 79, 152, 255};
+            }));
+            for (const int y : {8, 12, size.y - 95, size.y - 90, size.y - 86}) EXPECT_TRUE(paperRow(y)) << y;
+            runProgram({"xdotool", "mousemove", "--window", box, std::to_string(ok.x), std::to_string(ok.y),
+                        "click", "1"});
+            EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
+        },
+        {"--data", data});
 }
 
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.
@@ -205,6 +252,28 @@ TEST_F(DesktopProgram, ShowsTheWholeGameCentredInAWindowOfAnyShapeAndTakesTapsWh
     EXPECT_TRUE(desktop.sees(bar({160, 520})));
     EXPECT_TRUE(desktop.sees(bar({160, -40})));
     EXPECT_EQ(desktop.quit().status, 0);
+}
+
+bool operator==(const ScreenRect& one, const ScreenRect& other) {
+    return one.corner == other.corner && one.size == other.size;
+}
+
+TEST_F(DesktopProgram, F11FillsTheScreenWithTheGameAndThenGivesBackTheWindowAsItWas) {
+    const WayToTheSpot way;
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        const std::string game = desktop.gameWindow();
+        const ScreenRect window = VirtualDesktop::placeOf(game);
+        const ScreenRect screen{{0, 0}, {VirtualDesktop::kScreenWidth, VirtualDesktop::kScreenHeight}};
+        for (const auto& [then, picture] : {std::pair{screen, "full screen"}, {window, "the window"}}) {
+            SCOPED_TRACE(picture);
+            runProgram({"xdotool", "windowfocus", game, "key", "F11"});
+            EXPECT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(game) == then; }));
+            // The game draws itself for that size.
+            desktop.sizedAt(then.size);
+            EXPECT_TRUE(desktop.sees(way.top));
+        }
+    });
 }
 
 TEST_F(DesktopProgram, AWindowResizedWhileABoxIsOpenTakesTapsWhereTheGameIsNowDrawn) {
@@ -278,8 +347,8 @@ TEST_F(DesktopProgram, ABoxCanNeitherBeMinimisedNorMaximised) {
     VirtualDesktop::askWindowManager(
         box, "_NET_WM_STATE", {1L, "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT", 2L});
     // Whatever the frame offers, the box and the game that it belongs to stay in sight.
-    runProgram({"xdotool", "windowminimize", box, "sleep", "1"});
-    EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow() == box && desktop.gameWindow() == game; }));
+    runProgram({"xdotool", "windowminimize", box});
+    EXPECT_TRUE(desktop.keeps([&] { return desktop.boxWindow() == box && desktop.gameWindow() == game; }));
     EXPECT_TRUE(VirtualDesktop::placeOf(box).size == size);
 
     EXPECT_TRUE(keepPlaying(desktop, box));
@@ -290,7 +359,9 @@ TEST_F(DesktopProgram, TheWindowShrinksNoFurtherThanLetsAMouseHitTheSmallestButt
     VirtualDesktop desktop{
         folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
     ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
-    runProgram({"xdotool", "windowsize", desktop.gameWindow(), "1", "1", "sleep", "1"});
+    const glm::ivec2 opened = VirtualDesktop::placeOf(desktop.gameWindow()).size;
+    runProgram({"xdotool", "windowsize", desktop.gameWindow(), "1", "1"});
+    ASSERT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(desktop.gameWindow()).size != opened; }));
     // The crosses that close a panel are 44 points wide, and a pointer's target wants 24 pixels at least.
     const glm::ivec2 size = VirtualDesktop::placeOf(desktop.gameWindow()).size;
     const double pixelsToAPoint = std::min(size.x / 320.0, size.y / 480.0);
@@ -405,20 +476,70 @@ void answerAndSeeItEnd(SecondCopy& copy) {
     EXPECT_EQ(copy.program.get().status, 1);
 }
 
+/// Whether the copy ends within a few seconds once its box was answered. A copy that does not has its box
+/// answered however it can be, so that the test can end.
+bool endsSoon(const SecondCopy& copy) {
+    if (copy.program.wait_for(5s) == std::future_status::ready) return true;
+    runProgram({"xdotool", "windowfocus", copy.box, "key", "Return"});
+    return false;
+}
+
+/// The launcher clicked once more while Esc is held down, and Esc let go once the new copy's box has the
+/// keys.
+SecondCopy startSecondCopyWithEscHeld(VirtualDesktop& desktop, const std::filesystem::path& folder,
+                                      const std::string& package) {
+    runProgram({"xdotool", "keydown", "Escape"});
+    SecondCopy copy = startSecondCopy(desktop, folder, package);
+    EXPECT_TRUE(desktop.soon([&] { return !copy.box.empty() && keyboardWindow() == copy.box; }));
+    runProgram({"xdotool", "keyup", "Escape"});
+    return copy;
+}
+
+TEST_F(DesktopProgram, ThreeLaunchesLeaveOneGameAndEachReturnAnswersTheBoxThatIsInFrontOfIt) {
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        std::vector<SecondCopy> copies;
+        for (int launch = 0; launch < 2; ++launch) {
+            copies.push_back(startSecondCopy(desktop, folder.path(), package));
+            ASSERT_FALSE(copies.back().box.empty());
+        }
+        while (!copies.empty()) {
+            SCOPED_TRACE(fmt::format("{} boxes up", copies.size()));
+            // The box that has the keys is in sight, in front of the game, and Return answers it alone.
+            std::vector<SecondCopy>::iterator keys;
+            EXPECT_TRUE(desktop.soon([&] {
+                keys = std::ranges::find(copies, keyboardWindow(), &SecondCopy::box);
+                return keys != copies.end() && boxIsOnTop(keys->box);
+            })) << "no box is in front with the keys";
+            if (keys == copies.end()) {
+                std::ranges::for_each(copies, endsSoon);
+                return;
+            }
+            runProgram({"xdotool", "key", "Return"});
+            ASSERT_TRUE(endsSoon(*keys)) << "Return did not answer it";
+            EXPECT_EQ(keys->program.get().status, 1);
+            copies.erase(keys);
+            for (SecondCopy& other : copies)
+                EXPECT_EQ(other.program.wait_for(0s), std::future_status::timeout);
+        }
+        EXPECT_TRUE(
+            desktop.soon([&] { return boxes().empty() && keyboardWindow() == desktop.gameWindow(); }));
+    });
+}
+
 TEST_F(DesktopProgram, ASecondCopysBoxStaysAboveTheOpenGameAndOnceAnsweredTheGameComesToTheFront) {
     VirtualDesktop desktop{
         folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
     SecondCopy second = startSecondCopy(desktop, folder.path(), package);
     ASSERT_FALSE(second.box.empty());
     const std::string game = desktop.gameWindow();
-    // A click on the open game beside the box, given a moment to take effect.
-    runProgram({"xdotool", "mousemove", "--window", game, "180", "100", "click", "1", "sleep", "1"});
-    EXPECT_TRUE(isAbove(second.box, game));
+    // A click on the open game beside the box.
+    runProgram({"xdotool", "mousemove", "--window", game, "180", "100", "click", "1"});
+    EXPECT_TRUE(desktop.keeps([&] { return isAbove(second.box, game); }));
     answerAndSeeItEnd(second);
 
     // Put away before the launcher is clicked again.
-    runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
-    ASSERT_TRUE(desktop.gameWindow().empty());
+    runProgram({"xdotool", "windowminimize", game});
+    ASSERT_TRUE(desktop.soon([&] { return desktop.gameWindow().empty(); }));
     second = startSecondCopy(desktop, folder.path(), package);
     ASSERT_FALSE(second.box.empty());
     answerAndSeeItEnd(second);
@@ -451,6 +572,53 @@ private:
     Window window_ = 0;
 };
 
+/// As a click on it gives it the keys, with a window manager or without.
+void giveKeysTo(const std::string& window) {
+    VirtualDesktop::askWindowManager(window, "_NET_ACTIVE_WINDOW", {2L, 0L, 0L});
+    runProgram({"xdotool", "windowfocus", window});
+}
+
+TEST_F(DesktopProgram, EscLetGoAsAnotherWindowTakesTheKeysNeitherOpensNorAnswersABox) {
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        // Held in the game, Esc would open the exit box; held in that box, it would answer it.
+        for (const bool inTheBox : {false, true}) {
+            SCOPED_TRACE(inTheBox ? "held in the exit box" : "held in the game");
+            const std::string box = inTheBox ? desktop.openBox() : "";
+            const std::string held = inTheBox ? box : desktop.gameWindow();
+            ASSERT_FALSE(held.empty());
+            giveKeysTo(held);
+            ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == held; }));
+            runProgram({"xdotool", "keydown", "Escape"});
+            {
+                const AnotherProgramsWindow other;
+                giveKeysTo(other.id());
+                ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == other.id(); }));
+                runProgram({"xdotool", "keyup", "Escape"});
+                const std::vector<std::string> before =
+                    inTheBox ? std::vector{box} : std::vector<std::string>{};
+                EXPECT_TRUE(desktop.keeps([&] {
+                    return boxes() == before && keyboardWindow() == other.id();
+                })) << "a box opened, or was answered, or took the keys";
+            }
+            if (inTheBox) {
+                EXPECT_TRUE(keepPlaying(desktop, box));
+            }
+        }
+        // Held in the game as the launcher is clicked again, and let go in the second copy's box.
+        giveKeysTo(desktop.gameWindow());
+        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == desktop.gameWindow(); }));
+        SecondCopy second = startSecondCopyWithEscHeld(desktop, folder.path(), package);
+        ASSERT_FALSE(second.box.empty());
+        EXPECT_TRUE(desktop.keeps([&] {
+            return boxes() == std::vector{second.box} && keyboardWindow() == second.box;
+        })) << "the game opened its exit box, or the second copy's box was answered or lost the keys";
+        runProgram({"xdotool", "key", "Return"});
+        ASSERT_TRUE(endsSoon(second)) << "Return did not answer the box";
+        EXPECT_EQ(second.program.get().status, 1);
+    });
+}
+
 TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBringsTheGameBack) {
     // The same display, named as the open game was started on it and as the launcher starts the second.
     for (const auto& [openOn, secondOn] : {std::pair{"", ""}, {".0", ""}, {"", ".0"}}) {
@@ -460,8 +628,8 @@ TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBring
                                VirtualDesktop::Manager::openbox};
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
         const std::string game = desktop.gameWindow();
-        runProgram({"xdotool", "windowminimize", game, "sleep", "1"});
-        ASSERT_TRUE(desktop.gameWindow().empty());
+        runProgram({"xdotool", "windowminimize", game});
+        ASSERT_TRUE(desktop.soon([&] { return desktop.gameWindow().empty(); }));
         // The keys are with another program when the launcher is clicked.
         std::optional<AnotherProgramsWindow> other{std::in_place};
         VirtualDesktop::askWindowManager(other->id(), "_NET_ACTIVE_WINDOW", {2L, 0L, 0L});
@@ -483,39 +651,27 @@ TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBring
     }
 }
 
-TEST_F(DesktopProgram, TheBoxThatHasTheKeysIsAboveTheOtherCopysBoxAndReturnAnswersIt) {
-    VirtualDesktop desktop{
-        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
-    SecondCopy second = startSecondCopy(desktop, folder.path(), package);
-    ASSERT_FALSE(second.box.empty());
-    // Esc in the open game, beside the other copy's box, until the exit box shows.
-    std::string exitBox;
-    runProgram({"xdotool", "search", "--name", "Sparkle Salon ", "windowfocus"});
-    ASSERT_TRUE(desktop.waitUntil([&] {
-        for (const std::string& box : boxes()) {
-            if (box != second.box) exitBox = box;
+TEST_F(DesktopProgram, AnotherCopysBoxTakesTheKeysBackFromTheOpenGameAndEscAnswersItAlone) {
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+        ASSERT_FALSE(second.box.empty());
+        // The open game is clicked beside the box, and then given the keys as a window manager may do.
+        const std::string game = desktop.gameWindow();
+        for (const char* how : {"click", "windowfocus"}) {
+            SCOPED_TRACE(how);
+            std::vector<std::string> command{"xdotool", "mousemove", "--window", game,
+                                             "20",      "20",        "click",    "1"};
+            if (how == std::string{"windowfocus"}) command = {"xdotool", "windowfocus", game};
+            runProgram(command);
+            EXPECT_TRUE(
+                desktop.soon([&] { return keyboardWindow() == second.box && boxIsOnTop(second.box); }));
         }
-        if (exitBox.empty()) runProgram({"xdotool", "key", "Escape", "sleep", "0.3"});
-        return !exitBox.empty();
-    }));
-    runProgram({"sleep", "1"});
-
-    const std::string keys = keyboardWindow();
-    ASSERT_THAT(keys, AnyOf(exitBox, second.box));
-    EXPECT_EQ(VirtualDesktop::stacking().back(), keys) << "the box that has the keys is under the other";
-    const std::string other = keys == exitBox ? second.box : exitBox;
-    runProgram({"xdotool", "key", "Return", "sleep", "1"});
-    EXPECT_THAT(boxes(), ElementsAre(other)) << "Return answered the box that has the keys, and it alone";
-    // Whichever it answered, the game plays on.
-    EXPECT_FALSE(desktop.gameWindow().empty());
-    if (keys == second.box) {
+        runProgram({"xdotool", "key", "Escape"});
+        ASSERT_TRUE(endsSoon(second)) << "Esc did not answer the box";
         EXPECT_EQ(second.program.get().status, 1);
-        EXPECT_TRUE(keepPlaying(desktop, exitBox));
-    } else {
-        answerAndSeeItEnd(second);
-    }
-    const ProgramResult ended = desktop.quit();
-    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+        EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == game; }));
+        EXPECT_THAT(boxes(), IsEmpty()) << "the game took Esc as well";
+    });
 }
 
 TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgain) {
@@ -545,13 +701,12 @@ TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKey
     ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
     // Esc held down in the second copy's box while the launcher is clicked once more, and let go in the box
     // of the third.
-    runProgram({"xdotool", "keydown", "Escape"});
-    SecondCopy third = startSecondCopy(desktop, folder.path(), package);
+    SecondCopy third = startSecondCopyWithEscHeld(desktop, folder.path(), package);
     ASSERT_FALSE(third.box.empty());
-    runProgram({"xdotool", "sleep", "1", "keyup", "Escape", "sleep", "1"});
-    EXPECT_EQ(second.program.wait_for(0s), std::future_status::timeout)
-        << "the second copy's box was answered";
-    EXPECT_THAT(boxes(), UnorderedElementsAre(second.box, third.box)) << "the game opened a box of its own";
+    EXPECT_TRUE(desktop.keeps([&] {
+        return second.program.wait_for(0s) == std::future_status::timeout &&
+               Matches(UnorderedElementsAre(second.box, third.box))(boxes());
+    })) << "the second copy's box was answered, or the game opened a box of its own";
     // The third copy's box lies over the second's.
     answerAndSeeItEnd(third);
     answerAndSeeItEnd(second);
@@ -567,14 +722,15 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
         ASSERT_TRUE(keepPlaying(desktop, first));
         // Return held down in the game while Esc opens the box, held on in the box, where the keyboard
         // repeats it as presses of a key that is already down, and then let go.
-        runProgram(
-            {"xdotool", "search",  "--name", "Sparkle Salon ", "windowfocus", "keydown", "Return", "sleep",
-             "0.3",     "key",     "Escape", "sleep",          "1",           "keydown", "Return", "sleep",
-             "0.1",     "keydown", "Return", "sleep",          "0.5",         "keyup",   "Return", "sleep",
-             "1"});
-        const std::string box = desktop.boxWindow();
-        ASSERT_FALSE(box.empty()) << "the box was answered";
-        EXPECT_THAT(boxes(), ElementsAre(box)) << "the game plays on, and the box waits";
+        runProgram({"xdotool", "search", "--name", "Sparkle Salon ", "windowfocus", "keydown", "Return",
+                    "sleep", "0.3", "key", "Escape"});
+        std::string box;
+        ASSERT_TRUE(
+            desktop.soon([&] { return keyboardWindow() == (box = desktop.boxWindow()) && !box.empty(); }));
+        runProgram({"xdotool", "keydown", "Return", "sleep", "0.1", "keydown", "Return", "sleep", "0.5",
+                    "keyup", "Return"});
+        EXPECT_TRUE(desktop.keeps([&] { return boxes() == std::vector{box}; }))
+            << "the box was answered, or the game opened another";
         // Space presses the marked button, as on every desktop, and the mark starts on Keep playing.
         runProgram({"xdotool", "key", "space"});
         EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
@@ -582,26 +738,46 @@ TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
     });
 }
 
-TEST_F(DesktopProgram, APressThatMovesOntoLeaveBeforeItIsLetGoAnswersNothing) {
-    VirtualDesktop desktop{
-        folder.path(), {SALON_PROGRAM, "--package", package}, VirtualDesktop::Manager::openbox};
-    const std::string box = desktop.openBox();
-    ASSERT_FALSE(box.empty());
-    // Pressed on the question, or on Keep playing, as a child's hand slides over the box.
-    for (const auto& [x, y] : {std::pair{"210", "40"}, {"113", "150"}}) {
-        SCOPED_TRACE(fmt::format("pressed at {},{}", x, y));
-        runProgram({"xdotool", "mousemove", "--window", box, x, y, "mousedown", "1", "sleep", "0.3"});
-        runProgram({"xdotool", "mousemove", "--window", box, "305", "150", "sleep", "0.3", "mouseup", "1",
-                    "sleep", "1"});
-        EXPECT_THAT(boxes(), ElementsAre(box)) << "the box was answered";
-    }
-    // Return held down on Keep playing while Tab moves the mark on to Leave.
-    runProgram({"xdotool", "keydown", "Return", "sleep", "0.2", "key", "Tab", "sleep", "0.2", "keyup",
-                "Return", "sleep", "1"});
-    EXPECT_THAT(boxes(), ElementsAre(box)) << "Return answered a button that it was not pressed on";
-    EXPECT_TRUE(keepPlaying(desktop, box));
-    const ProgramResult ended = desktop.quit();
-    EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+TEST_F(DesktopProgram, OnlyAPrimaryPressAndReleaseOnLeaveOrAKeyPressedOnItLeaves) {
+    // Places in the exit box, as xdotool takes them after "mousemove --window": its question, Keep playing
+    // and Leave.
+    using Place = std::pair<const char*, const char*>;
+    constexpr Place question{"210", "40"}, keep{"113", "150"}, leave{"305", "150"};
+    struct Step {
+        Place at;
+        std::vector<std::string> then;
+    };
+    const struct {
+        const char* gesture;
+        std::vector<Step> steps;
+    } gestures[] = {
+        {"pressed on the question, let go on Leave",
+         {{question, {"mousedown", "1"}}, {leave, {"mouseup", "1"}}}},
+        {"pressed on Keep playing, let go on Leave", {{keep, {"mousedown", "1"}}, {leave, {"mouseup", "1"}}}},
+        {"a right click on Leave", {{leave, {"click", "3"}}}},
+        {"a middle click on Leave", {{leave, {"click", "2"}}}},
+        {"a right click on Leave while the primary button, pressed on Keep playing, is down",
+         {{keep, {"mousedown", "1"}}, {leave, {"click", "3"}}, {leave, {"mouseup", "1"}}}},
+        {"Return held on Keep playing while Tab moves the mark to Leave",
+         {{question, {"keydown", "Return", "key", "Tab", "keyup", "Return"}}}},
+    };
+    onBothDesktops([&](VirtualDesktop& desktop) {
+        for (const auto& [gesture, steps] : gestures) {
+            SCOPED_TRACE(gesture);
+            const std::string box = desktop.openBox();
+            ASSERT_FALSE(box.empty()) << "the game ended";
+            for (const auto& [at, then] : steps) {
+                std::vector<std::string> command{"xdotool", "mousemove", "--window",
+                                                 box,       at.first,    at.second};
+                command.insert(command.end(), then.begin(), then.end());
+                runProgram(command);
+            }
+            // The box takes its events in turn: when this click finds it, the gesture answered nothing, and
+            // had the gesture left, no box would open next.
+            EXPECT_TRUE(keepPlaying(desktop, box));
+        }
+        ASSERT_FALSE(desktop.openBox().empty()) << "the game ended";
+    });
 }
 
 TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpensTheGame) {
@@ -631,6 +807,56 @@ TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpens
     const ProgramResult secondGame = second.program.get();
     EXPECT_EQ(secondGame.status, 0) << secondGame.out << secondGame.err;
     EXPECT_THAT(secondGame.err, HasSubstr("already open"));
+}
+
+TEST_F(DesktopProgram, WhenTheOpenGameEndsUnderTwoBoxesTheCopyThatOpensItLeavesTheOtherBoxInFront) {
+    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
+        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+        // The server lives on after the open game, until the test is done with the copies.
+        const host::TemporaryFolder screen;
+        const std::filesystem::path done = screen / "done";
+        VirtualDesktop desktop{screen.path(),
+                               {"sh", "-c", R"sh("$@"; until [ -e "$0" ]; do sleep 0.1; done)sh", done,
+                                SALON_PROGRAM, "--package", package},
+                               manager};
+        const std::shared_ptr<void> ends{nullptr, [&](void*) { std::ofstream{done}; }};
+        std::vector<SecondCopy> copies;
+        for (int launch = 0; launch < 2; ++launch) {
+            copies.push_back(startSecondCopy(desktop, folder.path(), package));
+            ASSERT_FALSE(copies.back().box.empty());
+        }
+        // Killed, as a crash would end it, and gone.
+        const std::string game =
+            linesOf(runProgram({"xdotool", "getwindowpid", desktop.gameWindow()}).out).at(0);
+        runProgram({"kill", "-KILL", game});
+        ASSERT_TRUE(desktop.soon([&] { return !std::filesystem::exists("/proc/" + game); }));
+
+        // Each box in turn is in front with the keys: the first answered opens the game, the second brings
+        // that game forward.
+        for (const bool opens : {true, false}) {
+            SCOPED_TRACE(opens ? "the first box" : "the second box");
+            std::vector<SecondCopy>::iterator keys;
+            EXPECT_TRUE(desktop.soon([&] {
+                keys = std::ranges::find(copies, keyboardWindow(), &SecondCopy::box);
+                return keys != copies.end() && boxIsOnTop(keys->box);
+            })) << "no box is in front with the keys";
+            if (keys == copies.end()) keys = opens ? copies.begin() : copies.end() - 1;
+            runProgram({"xdotool", "windowfocus", keys->box, "key", "Return"});
+            if (opens) {
+                ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); })) << "no game opened";
+                std::rotate(copies.begin(), keys, keys + 1);  // the opener first
+            } else {
+                ASSERT_TRUE(endsSoon(*keys));
+                EXPECT_EQ(keys->program.get().status, 1);
+            }
+        }
+        EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == desktop.gameWindow(); }));
+        // The game that the first opened ends by its keys.
+        ASSERT_FALSE(desktop.openBox().empty());
+        runProgram({"xdotool", "key", "Tab", "Return"});
+        ASSERT_EQ(copies.front().program.wait_for(10s), std::future_status::ready);
+        EXPECT_EQ(copies.front().program.get().status, 0);
+    }
 }
 
 TEST_F(DesktopProgram, SaysInOneBoxThatProgressCannotBeSavedOnAFullDisk) {

@@ -102,7 +102,13 @@ void VirtualDesktop::drag(Point from, Point to) {
     xdotool({"sleep", "2", "mouseup", "1"});
 }
 
+// A window manager's frame may keep the window from the corner.
 Rgba VirtualDesktop::colorAt(Point at) const {
+    const std::string game = gameWindow();
+    return pixelOnScreen((game.empty() ? glm::ivec2{} : placeOf(game).corner) + pixelAt(at));
+}
+
+Rgba VirtualDesktop::pixelOnScreen(glm::ivec2 at) const {
     // The file is an X window dump: a header of big-endian words, a colour map, and rows of BGRX pixels.
     const std::string dump = contentOf(folder_ / "Xvfb_screen0");
     if (dump.empty()) return {};
@@ -112,8 +118,8 @@ Rgba VirtualDesktop::colorAt(Point at) const {
         return ntohl(value);
     };
     const std::size_t header = word(0), bytesPerRow = word(12), colorMap = 12 * word(19);
-    const auto* pixel = reinterpret_cast<const std::uint8_t*>(
-        &dump.at(header + colorMap + pixelAt(at).y * bytesPerRow + 4 * pixelAt(at).x));
+    const auto* pixel =
+        reinterpret_cast<const std::uint8_t*>(&dump.at(header + colorMap + at.y * bytesPerRow + 4 * at.x));
     return {pixel[2], pixel[1], pixel[0], 255};
 }
 
@@ -138,6 +144,14 @@ bool VirtualDesktop::soon(const std::function<bool()>& condition) {
         if (condition()) return true;
     }
     return false;
+}
+
+bool VirtualDesktop::keeps(const std::function<bool()>& condition) {
+    constexpr int kLooks = 6;
+    for (int look = 0; look < kLooks; ++look) {
+        if (!isRunning() || !condition()) return false;
+    }
+    return true;
 }
 
 bool VirtualDesktop::waitUntil(const std::function<bool()>& condition) {

@@ -43,6 +43,8 @@ public:
 
     /// As a tiling window manager would.
     void resize(glm::ivec2 size);
+    /// Where places in the game are, once the window has that size by other means.
+    void sizedAt(glm::ivec2 size) { window_ = size; }
 
     /// Places are in the game's points, where the game is drawn: as large as fits in the window and centred.
     void click(Point at);
@@ -66,6 +68,8 @@ public:
     /// The window on top at that place of the screen, or the frame that a window manager put around it. The
     /// pixels cannot tell: a window that is paused draws nothing when it comes up.
     static std::string topWindowAt(glm::ivec2 onScreen);
+    /// The colour that the screen shows there.
+    Rgba pixelOnScreen(glm::ivec2 at) const;
     /// The window itself when bare, or its frame.
     static std::string frameOf(const std::string& window);
     /// Asks the window manager to do something to the window, as a task bar or the window's frame asks:
@@ -83,6 +87,9 @@ public:
     [[nodiscard]] bool sees(Sight sight);
     /// Waits a few seconds at most for the condition to hold.
     [[nodiscard]] bool soon(const std::function<bool()>& condition);
+    /// Whether the condition holds at each look, from a moment on for a second or so: what a press or a
+    /// window manager does takes a moment to show, and nothing may undo it meanwhile.
+    [[nodiscard]] bool keeps(const std::function<bool()>& condition);
     /// False if the program ends before the condition holds.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
 
