@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,27 @@ bool holdsLock(int file) {
     ::close(info);
     text.resize(done);
     return text.find("\nlock:") != std::string::npos && text.find("FLOCK") != std::string::npos;
+}
+
+/// Whether another process holds the folder, as the system lists every lock: "1: FLOCK ADVISORY WRITE 2549
+/// fe:00:10953347 0 EOF", with the device in hexadecimal and the file's number.
+bool lockedElsewhere(const struct stat& folder) {
+    const std::string wanted =
+        fmt::format(" {:02x}:{:02x}:{} ", major(folder.st_dev), minor(folder.st_dev), folder.st_ino);
+    const int locks = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
+    if (locks < 0) return false;
+    std::string text, line;
+    char part[4096];
+    for (ssize_t got; text.size() < (std::size_t{1} << 20) && (got = ::read(locks, part, sizeof part)) > 0;)
+        text.append(part, static_cast<std::size_t>(got));
+    ::close(locks);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        line.assign(text, at, end - at);
+        if (line.find("FLOCK") != line.npos && line.find(wanted) != line.npos) return true;
+        at = end + 1;
+    }
+    return false;
 }
 
 /// What this process has open of the folder already.
@@ -75,7 +97,11 @@ HeldFolder::HeldFolder(const std::filesystem::path& named, Making making) {
     if (const auto here = found ? openHere(status) : std::nullopt) {
         const int shared = retried([&] { return systemCalls().duplicate(here->file, STDERR_FILENO + 1); });
         held_ = here->locked && shared >= 0;
-        error_ = shared < 0 ? errno : held_ ? 0 : EWOULDBLOCK;
+        const int error = errno;
+        // Another part of this process opened it and could not lock it: whether another copy holds it, the
+        // system's list of locks says; why else it could not, that part alone knew.
+        keptOut_ = !here->locked && lockedElsewhere(status);
+        error_ = shared < 0 ? error : 0;
         folder_ = Folder::adopt(shared, path, held_);
     } else {
         folder_ = making == Making::whereMissing ? Folder::make(path) : Folder::open(path);
@@ -95,7 +121,7 @@ HeldFolder::HeldFolder(const std::filesystem::path& named, Making making) {
 std::string HeldFolder::whyNotHeld() const {
     if (held_) return "";
     if (keptOut_) return "is held by another copy of the game";
-    if (error_ == EWOULDBLOCK) return "could not be locked";
+    if (error_ == 0) return "could not be locked";
     return fmt::format("cannot be locked ({})", describeError(error_));
 }
 

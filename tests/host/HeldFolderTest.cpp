@@ -26,9 +26,14 @@ TEST(HeldFolder, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
         EXPECT_EQ(keptOut.folder().write("settings.xml", "mine").error, engine::kNotHeld);
         EXPECT_FALSE(exists(folder / "settings.xml"));
 
+        const engine::HeldFolder library{folder.path()};
+        EXPECT_TRUE(library.keptOut() && !library.held())
+            << "the game inside hears that another copy holds it";
+
         holder.end();
         const engine::HeldFolder sameProcess{folder.path()};
         EXPECT_FALSE(sameProcess.held()) << "a copy that could not lock it once does not lock it again";
+        EXPECT_FALSE(sameProcess.keptOut());
     }
     const engine::HeldFolder next{folder.path()};
     EXPECT_TRUE(next.held()) << "a killed copy keeps nobody out";
