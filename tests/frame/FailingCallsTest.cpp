@@ -139,6 +139,17 @@ std::string amissAfter(const fs::path& data, int told) {
     return amiss;
 }
 
+/// Launches the game, and saves a picture when asked: how often she was told that progress cannot be saved.
+int launch(const LaunchOptions& options, bool savingAPicture) {
+    Player child{options};
+    if (savingAPicture) {
+        QBUtilities::saveScreenToFile(QBUtilities::albumFileName(), {stage().runningScene()});
+        QBUtilities::save();
+    }
+    child.tick();
+    return toldCannotSave(child);
+}
+
 /// Plays the part under each fault at each of its calls in turn, checking after each what `check` says.
 void walk(const char* what, const std::function<void(const fs::path& data)>& prepare,
           const std::function<void(const fs::path& data)>& play,
@@ -172,12 +183,7 @@ void walk(const char* what, const std::function<void(const fs::path& data)>& pre
 TEST(FailingCalls, ALaunchLosesNoLevelWhicheverOfItsCallsFails) {
     int told = 0;
     walk(
-        "a launch", passFirstLevels,
-        [&](const fs::path& data) {
-            Player child{{.dataDir = data}};
-            child.tick();
-            told = toldCannotSave(child);
-        },
+        "a launch", passFirstLevels, [&](const fs::path& data) { told = launch({.dataDir = data}, false); },
         [&](const fs::path& data) { return amissAfter(data, told); });
 }
 
@@ -185,13 +191,7 @@ TEST(FailingCalls, APictureSaveLosesNoLevelAndLeavesNoCopyWhicheverOfItsCallsFai
     int told = 0;
     walk(
         "a picture save", passFirstLevels,
-        [&](const fs::path& data) {
-            Player child{{.dataDir = data}};
-            QBUtilities::saveScreenToFile(QBUtilities::albumFileName(), {stage().runningScene()});
-            QBUtilities::save();
-            child.tick();
-            told = toldCannotSave(child);
-        },
+        [&](const fs::path& data) { told = launch({.dataDir = data}, true); },
         [&](const fs::path& data) {
             std::string amiss = amissAfter(data, told);
             if (failing.at == 0 && !exists(data / "album/0.png")) amiss += " the picture was not saved;";
@@ -214,11 +214,7 @@ TEST(FailingCalls, ACopyThatIsKeptOutChangesNothingWhicheverOfItsCallsFails) {
         [&](const fs::path& data) {
             LaunchOptions options{.dataDir = data};
             options.stored["LEVEL_4_PASSED"] = true;
-            Player child{options};
-            QBUtilities::saveScreenToFile(QBUtilities::albumFileName(), {stage().runningScene()});
-            QBUtilities::save();
-            child.tick();
-            told = toldCannotSave(child);
+            told = launch(options, true);
         },
         [&](const fs::path& data) {
             std::string amiss;
