@@ -1,7 +1,5 @@
 #include "host/desktop/MessageBox.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/desktop/BoxFonts.h"
 #include "host/desktop/BoxWords.h"
 #include "host/desktop/Services.h"
 #include "host/desktop/WindowManager.h"
@@ -18,20 +17,14 @@
 namespace host {
 namespace {
 
-/// The smallest box. One grows to its words.
-constexpr SDL_Point kBoxSize{420, 200};
-constexpr SDL_Point kButtonSize{170, 52};
-constexpr int kMargin = 24;
 constexpr int kFontSize = 23;
 
 constexpr SDL_Color kPaper{255, 240, 246, 255};
+/// Of the words, and of the ring around the button that Return presses, so that a parent sees at once which
+/// answer a key would give.
 constexpr SDL_Color kInk{74, 37, 69, 255};
 constexpr SDL_Color kButton{238, 79, 152, 255};
 constexpr SDL_Color kButtonInk{255, 255, 255, 255};
-/// The ring around the button that Return presses, in the ink of the words and apart from the button by a
-/// strip of paper, so that a parent sees at once which answer a key would give.
-constexpr int kRingGap = 3;
-constexpr int kRingWidth = 4;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -40,31 +33,6 @@ template <class T>
 Owned<T> own(T* object, void (*destroy)(T*)) {
     if (!object) throw std::runtime_error(SDL_GetError());
     return {object, destroy};
-}
-
-struct FontLibrary {
-    FontLibrary() { TTF_Init(); }
-    ~FontLibrary() { TTF_Quit(); }
-};
-
-/// The buttons stand in a centred row along the bottom.
-SDL_Rect buttonRect(std::size_t index, std::size_t count, SDL_Point box) {
-    const int pitch = kButtonSize.x + kMargin;
-    const int left = (box.x + kMargin - static_cast<int>(count) * pitch) / 2;
-    return {left + static_cast<int>(index) * pitch, box.y - kMargin - kButtonSize.y, kButtonSize.x,
-            kButtonSize.y};
-}
-
-/// The message on lines that fit, in a box as large as they need, up to the screen. Besides the words the
-/// box keeps its margins, the ring and the buttons.
-BoxWords layOut(TTF_Font* font, const std::string& message, SDL_Point screen) {
-    constexpr SDL_Point kBesides{2 * kMargin, 3 * kMargin + kRingGap + kRingWidth + kButtonSize.y};
-    const auto measure = [font](const std::string& text) {
-        int width = 0;
-        TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
-        return width;
-    };
-    return fitWords(message, kBoxSize, kBesides, screen, TTF_FontLineSkip(font), measure);
 }
 
 void fill(SDL_Surface* surface, const SDL_Rect* rect, SDL_Color color) {
@@ -82,28 +50,26 @@ void fillPill(SDL_Surface* surface, SDL_Rect rect, SDL_Color color) {
     }
 }
 
-/// A width of 0 breaks the text at its own line breaks alone.
-void writeCentred(SDL_Surface* surface, TTF_Font* font, const std::string& text, SDL_Rect area,
-                  SDL_Color color, int wrapWidth) {
-    const auto lines =
-        own(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrapWidth), SDL_FreeSurface);
-    SDL_Rect place{area.x + (area.w - lines->w) / 2, area.y + (area.h - lines->h) / 2, 0, 0};
-    SDL_BlitSurface(lines.get(), nullptr, surface, &place);
+/// One line, in the middle of the area from side to side.
+void writeCentred(SDL_Surface* surface, BoxFonts& fonts, const std::string& line, SDL_Rect area, int top,
+                  SDL_Color color) {
+    fonts.write(surface, line, {area.x + (area.w - fonts.measure(line)) / 2, top}, color);
 }
 
 SDL_Rect grown(SDL_Rect rect, int by) {
     return {rect.x - by, rect.y - by, rect.w + 2 * by, rect.h + 2 * by};
 }
 
-void draw(SDL_Window* box, TTF_Font* font, const BoxWords& words, const std::vector<std::string>& buttons,
+void draw(SDL_Window* box, BoxFonts& fonts, const BoxWords& words, const std::vector<std::string>& buttons,
           std::size_t marked) {
     SDL_Surface* surface = SDL_GetWindowSurface(box);
     if (!surface) throw std::runtime_error(SDL_GetError());
     fill(surface, nullptr, kPaper);
-    std::string lines;
-    for (const std::string& line : words.lines) lines += (lines.empty() ? "" : "\n") + line;
-    writeCentred(surface, font, lines, {kMargin, 0, words.box.x - 2 * kMargin, buttonRect(0, 1, words.box).y},
-                 kInk, 0);
+    const SDL_Rect wordsArea{kBoxMargin, 0, words.box.x - 2 * kBoxMargin, 0};
+    for (std::size_t line = 0; line < words.lines.size(); ++line) {
+        writeCentred(surface, fonts, words.lines[line], wordsArea,
+                     words.top + static_cast<int>(line) * fonts.lineHeight(), kInk);
+    }
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         const SDL_Rect rect = buttonRect(index, buttons.size(), words.box);
         if (index == marked) {
@@ -111,7 +77,8 @@ void draw(SDL_Window* box, TTF_Font* font, const BoxWords& words, const std::vec
             fillPill(surface, grown(rect, kRingGap), kPaper);
         }
         fillPill(surface, rect, kButton);
-        writeCentred(surface, font, buttons[index], rect, kButtonInk, rect.w);
+        writeCentred(surface, fonts, buttons[index], rect, rect.y + (rect.h - fonts.lineHeight()) / 2,
+                     kButtonInk);
     }
     SDL_UpdateWindowSurface(box);
 }
@@ -286,19 +253,17 @@ bool uncovers(const SDL_Event& event, Uint32 parent) {
 std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& font,
                            const std::string& message, const std::vector<std::string>& buttons) {
     SDL_Window* parent = owner.game;
-    const FontLibrary fonts;
-    const auto letters = own(TTF_OpenFont(font.c_str(), kFontSize), TTF_CloseFont);
-    TTF_SetFontWrappedAlign(letters.get(), TTF_WRAPPED_ALIGN_CENTER);
-
+    BoxFonts fonts{font, kFontSize};
     const SDL_Rect screen = screenOf(parent);
-    // A window manager's frame takes a little of the screen too.
-    const BoxWords words = layOut(letters.get(), message, {screen.w - 2 * kMargin, screen.h - 2 * kMargin});
+    // The margin that it keeps from the edges leaves room for a window manager's frame too.
+    const BoxWords words = layOutBox(message, {screen.w, screen.h}, fonts.lineHeight(),
+                                     [&fonts](const std::string& text) { return fonts.measure(text); });
     const SDL_Point place = placeOver(parent, words.box, screen);
     const auto box =
         own(SDL_CreateWindow(kGameName, place.x, place.y, words.box.x, words.box.y, SDL_WINDOW_HIDDEN),
             SDL_DestroyWindow);
     Keys keys{box.get(), buttons.size()};
-    const auto redraw = [&] { draw(box.get(), letters.get(), words, buttons, keys.marked()); };
+    const auto redraw = [&] { draw(box.get(), fonts, words, buttons, keys.marked()); };
     redraw();  // gives the box its surface, and its final window
     std::string otherGame = owner.otherCopy ? owner.otherCopy() : "";
     if (parent) {
