@@ -222,19 +222,65 @@ SDL_Rect screenOf(SDL_Window* parent) {
     return screen;
 }
 
-/// Over the middle of the parent, and whole on the screen that the parent is on, however small the parent is
-/// and wherever it stands.
+/// Over the middle of the parent, or of the screen without one, and whole on the screen less the box's
+/// margin, however small the parent is and wherever it stands; in the middle of the screen when it is too
+/// large for that.
 SDL_Point placeOver(SDL_Window* parent, SDL_Point size, SDL_Rect screen) {
-    if (!parent) return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
-    SDL_Rect over;
-    SDL_GetWindowPosition(parent, &over.x, &over.y);
-    SDL_GetWindowSize(parent, &over.w, &over.h);
+    SDL_Rect over = screen;
+    if (parent) {
+        SDL_GetWindowPosition(parent, &over.x, &over.y);
+        SDL_GetWindowSize(parent, &over.w, &over.h);
+    }
     const SDL_Point wanted{over.x + (over.w - size.x) / 2, over.y + (over.h - size.y) / 2};
     const auto within = [](int along, int start, int length, int size) {
-        return std::max(start, std::min(along, start + length - size));
+        if (size > length - 2 * kBoxMargin) return start + (length - size) / 2;
+        return std::max(start + kBoxMargin, std::min(along, start + length - kBoxMargin - size));
     };
     return {within(wanted.x, screen.x, screen.w, size.x), within(wanted.y, screen.y, screen.h, size.y)};
 }
+
+/// Once the window manager has framed the box, its frame, and not the box alone, placed as above. A window
+/// manager that tells the size of its frame moves the box itself where it is asked to; one that does not
+/// moves its frame there, and the box inside it as far as it first missed its place. Should it miss its
+/// place all the same, the box asks once more, by as much further.
+class FramedPlace {
+public:
+    FramedPlace(SDL_Window* box, SDL_Window* parent, SDL_Point asked, SDL_Rect screen)
+        : box_(box), parent_(parent), asked_(asked), screen_(screen) {}
+
+    void moved() {
+        if (tries_ == 0) return;
+        --tries_;
+        SDL_Rect now;
+        SDL_GetWindowPosition(box_, &now.x, &now.y);
+        SDL_GetWindowSize(box_, &now.w, &now.h);
+        SDL_Point missed{now.x - asked_.x, now.y - asked_.y};
+        if (!place_) {
+            int top = 0, left = 0, bottom = 0, right = 0;
+            SDL_GetWindowBordersSize(box_, &top, &left, &bottom, &right);
+            if (top == 0 && left == 0 && bottom == 0 && right == 0) {
+                top = std::max(missed.y, 0);
+                left = std::max(missed.x, 0);
+            } else {
+                missed = {};
+            }
+            const SDL_Point frame = placeOver(parent_, {now.w + left + right, now.h + top + bottom}, screen_);
+            place_ = SDL_Point{frame.x + left, frame.y + top};
+        }
+        if (now.x == place_->x && now.y == place_->y) return;
+        asked_ = {place_->x - missed.x, place_->y - missed.y};
+        SDL_SetWindowPosition(box_, asked_.x, asked_.y);
+    }
+
+private:
+    SDL_Window* box_;
+    SDL_Window* parent_;
+    SDL_Point asked_;
+    SDL_Rect screen_;
+    /// Where the box stands inside its frame, once that is placed.
+    std::optional<SDL_Point> place_;
+    int tries_ = 2;
+};
 
 /// Whatever the window manager does with a press on the game, or with the game's own window, the box comes
 /// back on top, with the keys: a box hidden behind the game, or one that the keys do not reach, would leave
@@ -278,6 +324,7 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
 
     const Uint32 boxId = SDL_GetWindowID(box.get());
     std::optional<std::size_t> pressed;
+    FramedPlace framed{box.get(), parent, place, screen};
     const Uint32 parentId = parent ? SDL_GetWindowID(parent) : 0;
     // The box polls rather than waits. While a thread waits for events, an event that another thread posts
     // is announced to the newest window over a connection of its own, which can arrive after the box has
@@ -314,6 +361,10 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&
             event.window.windowID == boxId) {
             takeKeyboard(box.get());
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MOVED &&
+            event.window.windowID == boxId) {
+            framed.moved();
         }
         if (event.type == SDL_WINDOWEVENT) {
             redraw();
