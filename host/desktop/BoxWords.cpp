@@ -125,11 +125,8 @@ class Shortened {
 public:
     explicit Shortened(std::string name) : name_(std::move(name)), starts_(characterStarts(name_)) {
         const std::size_t slash = name_.size() > 1 ? name_.rfind('/', name_.size() - 2) : std::string::npos;
-        lastFolder_ = slash == std::string::npos
-                          ? length()
-                          : static_cast<std::size_t>(std::ranges::count_if(
-                                starts_, [slash](std::size_t start) { return start >= slash; })) -
-                                1;
+        const auto before = std::ranges::lower_bound(starts_, slash) - starts_.begin();
+        lastFolder_ = slash == std::string::npos ? length() : length() - before;
     }
 
     std::size_t length() const { return starts_.size() - 1; }

@@ -168,11 +168,11 @@ TEST_F(DesktopProgram, ABoxOverASmallWindowInACornerIsWholeOnTheScreen) {
 
 TEST_F(DesktopProgram, ABoxGrowsToTheWordsOfALongFoldersNameAndShowsThemWhole) {
     // A data folder that cannot be made, below a file, by a name longer than a box is wide, and by one of
-    // 600 characters that no box could show whole, in letters that the game's own font lacks.
+    // 1200 characters that no box on this screen could show whole, in letters that the game's own font lacks.
     std::ofstream{folder / "file"};
     std::string deep = folder / "file", polish = deep;
     for (int level = 0; level < 16; ++level) deep += fmt::format("/progress{}", level);
-    for (int level = 0; level < 30; ++level) polish += fmt::format("/żaneta’s–€folder{}ł", level);
+    for (int level = 0; level < 60; ++level) polish += fmt::format("/żaneta’s–€folder{}ł", level);
     for (const std::string& data : {deep, polish}) {
         SCOPED_TRACE(data);
         onBothDesktops(
