@@ -10,6 +10,7 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(MIXER_AND_FONTS REQUIRED IMPORTED_TARGET SDL2_mixer SDL2_ttf)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libturbojpeg)
 pkg_check_modules(DOWNLOADS REQUIRED IMPORTED_TARGET libcurl libtiff-4)
 

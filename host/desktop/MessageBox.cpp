@@ -1,7 +1,5 @@
 #include "host/desktop/MessageBox.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/desktop/BoxFonts.h"
 #include "host/desktop/BoxWords.h"
 #include "host/desktop/Services.h"
 #include "host/desktop/WindowManager.h"
@@ -18,20 +17,14 @@
 namespace host {
 namespace {
 
-/// The smallest box. One grows to its words.
-constexpr SDL_Point kBoxSize{420, 200};
-constexpr SDL_Point kButtonSize{170, 52};
-constexpr int kMargin = 24;
 constexpr int kFontSize = 23;
 
 constexpr SDL_Color kPaper{255, 240, 246, 255};
+/// Of the words, and of the ring around the button that Return presses, so that a parent sees at once which
+/// answer a key would give.
 constexpr SDL_Color kInk{74, 37, 69, 255};
 constexpr SDL_Color kButton{238, 79, 152, 255};
 constexpr SDL_Color kButtonInk{255, 255, 255, 255};
-/// The ring around the button that Return presses, in the ink of the words and apart from the button by a
-/// strip of paper, so that a parent sees at once which answer a key would give.
-constexpr int kRingGap = 3;
-constexpr int kRingWidth = 4;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -40,31 +33,6 @@ template <class T>
 Owned<T> own(T* object, void (*destroy)(T*)) {
     if (!object) throw std::runtime_error(SDL_GetError());
     return {object, destroy};
-}
-
-struct FontLibrary {
-    FontLibrary() { TTF_Init(); }
-    ~FontLibrary() { TTF_Quit(); }
-};
-
-/// The buttons stand in a centred row along the bottom.
-SDL_Rect buttonRect(std::size_t index, std::size_t count, SDL_Point box) {
-    const int pitch = kButtonSize.x + kMargin;
-    const int left = (box.x + kMargin - static_cast<int>(count) * pitch) / 2;
-    return {left + static_cast<int>(index) * pitch, box.y - kMargin - kButtonSize.y, kButtonSize.x,
-            kButtonSize.y};
-}
-
-/// The message on lines that fit, in a box as large as they need, up to the screen. Besides the words the
-/// box keeps its margins, the ring and the buttons.
-BoxWords layOut(TTF_Font* font, const std::string& message, SDL_Point screen) {
-    constexpr SDL_Point kBesides{2 * kMargin, 3 * kMargin + kRingGap + kRingWidth + kButtonSize.y};
-    const auto measure = [font](const std::string& text) {
-        int width = 0;
-        TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
-        return width;
-    };
-    return fitWords(message, kBoxSize, kBesides, screen, TTF_FontLineSkip(font), measure);
 }
 
 void fill(SDL_Surface* surface, const SDL_Rect* rect, SDL_Color color) {
@@ -82,28 +50,26 @@ void fillPill(SDL_Surface* surface, SDL_Rect rect, SDL_Color color) {
     }
 }
 
-/// A width of 0 breaks the text at its own line breaks alone.
-void writeCentred(SDL_Surface* surface, TTF_Font* font, const std::string& text, SDL_Rect area,
-                  SDL_Color color, int wrapWidth) {
-    const auto lines =
-        own(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrapWidth), SDL_FreeSurface);
-    SDL_Rect place{area.x + (area.w - lines->w) / 2, area.y + (area.h - lines->h) / 2, 0, 0};
-    SDL_BlitSurface(lines.get(), nullptr, surface, &place);
+/// One line, in the middle of the area from side to side.
+void writeCentred(SDL_Surface* surface, BoxFonts& fonts, const std::string& line, SDL_Rect area, int top,
+                  SDL_Color color) {
+    fonts.write(surface, line, {area.x + (area.w - fonts.measure(line)) / 2, top}, color);
 }
 
 SDL_Rect grown(SDL_Rect rect, int by) {
     return {rect.x - by, rect.y - by, rect.w + 2 * by, rect.h + 2 * by};
 }
 
-void draw(SDL_Window* box, TTF_Font* font, const BoxWords& words, const std::vector<std::string>& buttons,
+void draw(SDL_Window* box, BoxFonts& fonts, const BoxWords& words, const std::vector<std::string>& buttons,
           std::size_t marked) {
     SDL_Surface* surface = SDL_GetWindowSurface(box);
     if (!surface) throw std::runtime_error(SDL_GetError());
     fill(surface, nullptr, kPaper);
-    std::string lines;
-    for (const std::string& line : words.lines) lines += (lines.empty() ? "" : "\n") + line;
-    writeCentred(surface, font, lines, {kMargin, 0, words.box.x - 2 * kMargin, buttonRect(0, 1, words.box).y},
-                 kInk, 0);
+    const SDL_Rect wordsArea{kBoxMargin, 0, words.box.x - 2 * kBoxMargin, 0};
+    for (std::size_t line = 0; line < words.lines.size(); ++line) {
+        writeCentred(surface, fonts, words.lines[line], wordsArea,
+                     words.top + static_cast<int>(line) * fonts.lineHeight(), kInk);
+    }
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         const SDL_Rect rect = buttonRect(index, buttons.size(), words.box);
         if (index == marked) {
@@ -111,7 +77,8 @@ void draw(SDL_Window* box, TTF_Font* font, const BoxWords& words, const std::vec
             fillPill(surface, grown(rect, kRingGap), kPaper);
         }
         fillPill(surface, rect, kButton);
-        writeCentred(surface, font, buttons[index], rect, kButtonInk, rect.w);
+        writeCentred(surface, fonts, buttons[index], rect, rect.y + (rect.h - fonts.lineHeight()) / 2,
+                     kButtonInk);
     }
     SDL_UpdateWindowSurface(box);
 }
@@ -255,19 +222,65 @@ SDL_Rect screenOf(SDL_Window* parent) {
     return screen;
 }
 
-/// Over the middle of the parent, and whole on the screen that the parent is on, however small the parent is
-/// and wherever it stands.
+/// Over the middle of the parent, or of the screen without one, and whole on the screen less the box's
+/// margin, however small the parent is and wherever it stands; in the middle of the screen when it is too
+/// large for that.
 SDL_Point placeOver(SDL_Window* parent, SDL_Point size, SDL_Rect screen) {
-    if (!parent) return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
-    SDL_Rect over;
-    SDL_GetWindowPosition(parent, &over.x, &over.y);
-    SDL_GetWindowSize(parent, &over.w, &over.h);
+    SDL_Rect over = screen;
+    if (parent) {
+        SDL_GetWindowPosition(parent, &over.x, &over.y);
+        SDL_GetWindowSize(parent, &over.w, &over.h);
+    }
     const SDL_Point wanted{over.x + (over.w - size.x) / 2, over.y + (over.h - size.y) / 2};
     const auto within = [](int along, int start, int length, int size) {
-        return std::max(start, std::min(along, start + length - size));
+        if (size > length - 2 * kBoxMargin) return start + (length - size) / 2;
+        return std::max(start + kBoxMargin, std::min(along, start + length - kBoxMargin - size));
     };
     return {within(wanted.x, screen.x, screen.w, size.x), within(wanted.y, screen.y, screen.h, size.y)};
 }
+
+/// Once the window manager has framed the box, its frame, and not the box alone, placed as above. A window
+/// manager that tells the size of its frame moves the box itself where it is asked to; one that does not
+/// moves its frame there, and the box inside it as far as it first missed its place. Should it miss its
+/// place all the same, the box asks once more, by as much further.
+class FramedPlace {
+public:
+    FramedPlace(SDL_Window* box, SDL_Window* parent, SDL_Point asked, SDL_Rect screen)
+        : box_(box), parent_(parent), asked_(asked), screen_(screen) {}
+
+    void moved() {
+        if (tries_ == 0) return;
+        --tries_;
+        SDL_Rect now;
+        SDL_GetWindowPosition(box_, &now.x, &now.y);
+        SDL_GetWindowSize(box_, &now.w, &now.h);
+        SDL_Point missed{now.x - asked_.x, now.y - asked_.y};
+        if (!place_) {
+            int top = 0, left = 0, bottom = 0, right = 0;
+            SDL_GetWindowBordersSize(box_, &top, &left, &bottom, &right);
+            if (top == 0 && left == 0 && bottom == 0 && right == 0) {
+                top = std::max(missed.y, 0);
+                left = std::max(missed.x, 0);
+            } else {
+                missed = {};
+            }
+            const SDL_Point frame = placeOver(parent_, {now.w + left + right, now.h + top + bottom}, screen_);
+            place_ = SDL_Point{frame.x + left, frame.y + top};
+        }
+        if (now.x == place_->x && now.y == place_->y) return;
+        asked_ = {place_->x - missed.x, place_->y - missed.y};
+        SDL_SetWindowPosition(box_, asked_.x, asked_.y);
+    }
+
+private:
+    SDL_Window* box_;
+    SDL_Window* parent_;
+    SDL_Point asked_;
+    SDL_Rect screen_;
+    /// Where the box stands inside its frame, once that is placed.
+    std::optional<SDL_Point> place_;
+    int tries_ = 2;
+};
 
 /// Whatever the window manager does with a press on the game, or with the game's own window, the box comes
 /// back on top, with the keys: a box hidden behind the game, or one that the keys do not reach, would leave
@@ -286,19 +299,17 @@ bool uncovers(const SDL_Event& event, Uint32 parent) {
 std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& font,
                            const std::string& message, const std::vector<std::string>& buttons) {
     SDL_Window* parent = owner.game;
-    const FontLibrary fonts;
-    const auto letters = own(TTF_OpenFont(font.c_str(), kFontSize), TTF_CloseFont);
-    TTF_SetFontWrappedAlign(letters.get(), TTF_WRAPPED_ALIGN_CENTER);
-
+    BoxFonts fonts{font, kFontSize};
     const SDL_Rect screen = screenOf(parent);
-    // A window manager's frame takes a little of the screen too.
-    const BoxWords words = layOut(letters.get(), message, {screen.w - 2 * kMargin, screen.h - 2 * kMargin});
+    // The margin that it keeps from the edges leaves room for a window manager's frame too.
+    const BoxWords words = layOutBox(message, {screen.w, screen.h}, fonts.lineHeight(),
+                                     [&fonts](const std::string& text) { return fonts.measure(text); });
     const SDL_Point place = placeOver(parent, words.box, screen);
     const auto box =
         own(SDL_CreateWindow(kGameName, place.x, place.y, words.box.x, words.box.y, SDL_WINDOW_HIDDEN),
             SDL_DestroyWindow);
     Keys keys{box.get(), buttons.size()};
-    const auto redraw = [&] { draw(box.get(), letters.get(), words, buttons, keys.marked()); };
+    const auto redraw = [&] { draw(box.get(), fonts, words, buttons, keys.marked()); };
     redraw();  // gives the box its surface, and its final window
     std::string otherGame = owner.otherCopy ? owner.otherCopy() : "";
     if (parent) {
@@ -313,6 +324,7 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
 
     const Uint32 boxId = SDL_GetWindowID(box.get());
     std::optional<std::size_t> pressed;
+    FramedPlace framed{box.get(), parent, place, screen};
     const Uint32 parentId = parent ? SDL_GetWindowID(parent) : 0;
     // The box polls rather than waits. While a thread waits for events, an event that another thread posts
     // is announced to the newest window over a connection of its own, which can arrive after the box has
@@ -349,6 +361,10 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&
             event.window.windowID == boxId) {
             takeKeyboard(box.get());
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MOVED &&
+            event.window.windowID == boxId) {
+            framed.moved();
         }
         if (event.type == SDL_WINDOWEVENT) {
             redraw();

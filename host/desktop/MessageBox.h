@@ -1,4 +1,4 @@
-// The desktop host's message box, in the game's own font and colours. SDL has one too, but it needs X core
+// The desktop host's message box, in the game's own colours and face. SDL has one too, but it needs X core
 // fonts or a helper program, and on a desktop without those it shows nothing.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "host/desktop/Services.h"
 
 #include "host/album/Album.h"
+#include "host/desktop/Characters.h"
 
 #include "engine/core/Print.h"
 #include "engine/storage/KeptFiles.h"
@@ -24,30 +25,9 @@ constexpr const char* kNothingToOpen = "There is nothing to open here.";
 constexpr const char* kNoMailProgram = "There is no mail program to open.";
 constexpr const char* kNotAttached = "The picture could not be attached.";
 
-// The length of the UTF-8 character that the text starts with, or 0 where it starts with a byte that is not
-// one.
-std::size_t characterLength(std::string_view text) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const std::size_t length = byte(0) < 0x80   ? 1
-                               : byte(0) < 0xC2 ? 0
-                               : byte(0) < 0xE0 ? 2
-                               : byte(0) < 0xF0 ? 3
-                                                : 4;
-    if (length == 0 || byte(0) > 0xF4 || text.size() < length) return 0;
-    char32_t code = byte(0) & (0x7F >> length);
-    for (std::size_t at = 1; at < length; ++at) {
-        if ((byte(at) & 0xC0) != 0x80) return 0;
-        code = code << 6 | (byte(at) & 0x3F);
-    }
-    // Neither a character written long nor half of a pair from another encoding.
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
 // An entry is UTF-8, and of the control characters its strings carry only those that have an escape.
 std::size_t writableLength(std::string_view text) {
-    const std::size_t length = characterLength(text);
+    const std::size_t length = firstCharacter(text).length;
     const unsigned char c = text.front();
     if (length == 1 && (c < 0x20 || c == 0x7F) && c != '\t' && c != '\n' && c != '\r') return 0;
     return length;

@@ -167,39 +167,54 @@ TEST_F(DesktopProgram, ABoxOverASmallWindowInACornerIsWholeOnTheScreen) {
 }
 
 TEST_F(DesktopProgram, ABoxGrowsToTheWordsOfALongFoldersNameAndShowsThemWhole) {
-    // A data folder that cannot be made, below a file, by a name longer than a box is wide.
+    // A data folder that cannot be made, below a file, by a name longer than a box is wide, and by one of
+    // 1200 characters that no box on this screen could show whole, in letters that the game's own font lacks.
     std::ofstream{folder / "file"};
-    std::string data = folder / "file";
-    for (int level = 0; level < 16; ++level) data += fmt::format("/progress{}", level);
-    onBothDesktops(
-        [&](VirtualDesktop& desktop) {
-            std::string box;
-            ASSERT_TRUE(desktop.waitUntil([&] { return !(box = desktop.boxWindow()).empty(); }));
-            const auto [corner, size] = VirtualDesktop::placeOf(box);
-            EXPECT_GE(corner.x, 0);
-            EXPECT_GE(corner.y, 0);
-            EXPECT_LE(corner.x + size.x, VirtualDesktop::kScreenWidth);
-            EXPECT_LE(corner.y + size.y, VirtualDesktop::kScreenHeight);
-            // Paper lies above the words and between them and the button's ring, which ends 83 pixels above
-            // the bottom: no line is cut at the top, and the button covers none.
-            const auto paperRow = [&](int y) {
-                for (int x = 0; x < size.x; ++x) {
-                    const Rgba pixel = desktop.pixelOnScreen(corner + glm::ivec2{x, y});
-                    if (pixel.r != 255 || pixel.g != 240 || pixel.b != 246) return false;
+    std::string deep = folder / "file", polish = deep;
+    for (int level = 0; level < 16; ++level) deep += fmt::format("/progress{}", level);
+    for (int level = 0; level < 60; ++level) polish += fmt::format("/żaneta’s–€folder{}ł", level);
+    for (const std::string& data : {deep, polish}) {
+        SCOPED_TRACE(data);
+        onBothDesktops(
+            [&](VirtualDesktop& desktop) {
+                std::string box;
+                ASSERT_TRUE(desktop.waitUntil([&] { return !(box = desktop.boxWindow()).empty(); }));
+                const auto [corner, size] = VirtualDesktop::placeOf(box);
+                EXPECT_GE(corner.x, 0);
+                EXPECT_GE(corner.y, 0);
+                EXPECT_LE(corner.x + size.x, VirtualDesktop::kScreenWidth);
+                EXPECT_LE(corner.y + size.y, VirtualDesktop::kScreenHeight);
+                // Paper lies above the words and between them and the button's ring, which ends 83 pixels
+                // above the bottom: no line is cut at the top, and the button covers none. The first line
+                // shows below the top margin.
+                const auto paperRow = [&](int y) {
+                    for (int x = 0; x < size.x; ++x) {
+                        const Rgba pixel = desktop.pixelOnScreen(corner + glm::ivec2{x, y});
+                        if (pixel.r != 255 || pixel.g != 240 || pixel.b != 246) return false;
+                    }
+                    return true;
+                };
+                // Its one button, in the middle of the bottom, once it is drawn.
+                const glm::ivec2 ok{size.x / 2, size.y - 50};
+                ASSERT_TRUE(desktop.soon([&] {
+                    return desktop.pixelOnScreen(corner + ok - glm::ivec2{60, 0}) == Rgba{238, 79, 152, 255};
+                }));
+                for (const int y : {8, 12, 20, size.y - 95, size.y - 90, size.y - 86}) {
+                    EXPECT_TRUE(paperRow(y)) << y;
                 }
-                return true;
-            };
-            // Its one button, in the middle of the bottom, once it is drawn.
-            const glm::ivec2 ok{size.x / 2, size.y - 50};
-            ASSERT_TRUE(desktop.soon([&] {
-                return desktop.pixelOnScreen(corner + ok - glm::ivec2{60, 0}) == Rgba{238, 79, 152, 255};
-            }));
-            for (const int y : {8, 12, size.y - 95, size.y - 90, size.y - 86}) EXPECT_TRUE(paperRow(y)) << y;
-            runProgram({"xdotool", "mousemove", "--window", box, std::to_string(ok.x), std::to_string(ok.y),
-                        "click", "1"});
-            EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
-        },
-        {"--data", data});
+                // Ink in the middle of the first line, which is never shorter than "Progress cannot".
+                bool firstLine = false;
+                for (int y = 24; y < 64 && !firstLine; ++y) {
+                    for (int x = size.x / 2 - 60; x < size.x / 2 + 60 && !firstLine; ++x)
+                        firstLine = desktop.pixelOnScreen(corner + glm::ivec2{x, y}) == Rgba{74, 37, 69, 255};
+                }
+                EXPECT_TRUE(firstLine);
+                runProgram({"xdotool", "mousemove", "--window", box, std::to_string(ok.x),
+                            std::to_string(ok.y), "click", "1"});
+                EXPECT_TRUE(desktop.soon([&] { return desktop.boxWindow().empty(); }));
+            },
+            {"--data", data});
+    }
 }
 
 /// Where things are on the way to level 1's first spot, and how they look, from a rehearsal without a window.
