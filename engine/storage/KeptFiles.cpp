@@ -56,8 +56,15 @@ int aboveStandardStreams(int file) {
 
 int openWithoutWaiting(int folder, const char* name, int flags, mode_t mode = 0) {
     constexpr int kKept = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    return aboveStandardStreams(
-        retried([&] { return systemCalls().openat(folder, name, flags | kKept, mode); }));
+    const int file = retried([&] { return systemCalls().openat(folder, name, flags | kKept, mode); });
+    const int moved = aboveStandardStreams(file);
+    // A file that this open made, and that cannot be kept off the streams, is nobody's: it goes again.
+    if (file >= 0 && moved < 0 && (flags & O_CREAT) && (flags & O_EXCL)) {
+        const int error = errno;
+        (void)retried([&] { return systemCalls().unlinkat(folder, name, 0); });
+        errno = error;
+    }
+    return moved;
 }
 
 int statusAt(int folder, const char* name, struct stat& status) {
@@ -179,7 +186,10 @@ std::vector<std::string> namesIn(int folder) {
     const Descriptor listed{openWithoutWaiting(folder, ".", O_RDONLY | O_DIRECTORY)};
     if (listed.get() < 0) return names;
     alignas(8) char entries[16384];
-    for (;;) {
+    // A listing ends when the system says so, and a disk that never does is left after far more names than
+    // any folder of the game holds.
+    constexpr int kMostParts = 4096;
+    for (int part = 0; part < kMostParts; ++part) {
         const ssize_t got =
             retried([&] { return systemCalls().listing(listed.get(), entries, sizeof entries); });
         if (got <= 0) break;
@@ -265,9 +275,64 @@ Folder Folder::adopt(int descriptor, std::filesystem::path path, bool mayChange)
     if (descriptor < 0) folder.openError_ = errno;
     folder.path_ = std::move(path);
     if (descriptor < 0) return folder;
-    folder.open_ = std::make_shared<const Open>(descriptor, mayChange);
+    folder.open_ = std::make_shared<const Open>(descriptor);
+    folder.mayChange_ = mayChange;
     folder.openError_ = 0;
     return folder;
+}
+
+Folder Folder::named(std::filesystem::path path) const {
+    Folder folder = *this;
+    folder.path_ = std::move(path);
+    return folder;
+}
+
+Folder Folder::readOnly() const {
+    Folder folder = *this;
+    folder.mayChange_ = false;
+    return folder;
+}
+
+std::optional<bool> Folder::sameAs(const Folder& other) const {
+    struct stat mine {
+    }, theirs{};
+    if (!open_ || !other.open_ || statusOf(descriptor(), mine) != 0 ||
+        statusOf(other.descriptor(), theirs) != 0)
+        return std::nullopt;
+    return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+}
+
+Folder Folder::openWithin(std::string_view name, bool makingIt) const {
+    const std::string leaf{name};
+    Folder within;
+    within.path_ = path_ / leaf;
+    if (!open_) {
+        within.openError_ = openError_;
+        return within;
+    }
+    const auto openIt = [&] {
+        return aboveStandardStreams(retried([&] {
+            return systemCalls().openat(descriptor(), leaf.c_str(),
+                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+        }));
+    };
+    int opened = openIt();
+    if (opened < 0 && errno == ENOENT && makingIt) {
+        if (const Outcome allowed = mayBeChanged(); !allowed) {
+            within.openError_ = allowed.error;
+            return within;
+        }
+        if (retried([&] { return systemCalls().mkdirat(descriptor(), leaf.c_str(), 0755); }) != 0 &&
+            errno != EEXIST) {
+            within.openError_ = errno;
+            return within;
+        }
+        // The new folder only lasts through a power cut once the folder that names it is on the disk too.
+        (void)syncItself();
+        opened = openIt();
+    }
+    if (opened < 0) within.openError_ = errno;
+    return opened < 0 ? within : adopt(opened, within.path_, true);
 }
 
 Folder Folder::open(const std::filesystem::path& path) {
@@ -300,7 +365,7 @@ Folder Folder::make(const std::filesystem::path& path) {
 
 Outcome Folder::mayBeChanged() const {
     if (!open_) return Outcome::failedWith(openError_ ? openError_ : EBADF);
-    return Outcome::failedWith(open_->mayChange ? 0 : kNotHeld);
+    return Outcome::failedWith(mayChange_ ? 0 : kNotHeld);
 }
 
 Outcome Folder::syncItself() const {
@@ -403,8 +468,10 @@ Draft::Draft(Folder folder, std::string target, mode_t mode)
         const Sameness same = sameFile(file_, within, name_.c_str());
         if (locked != EWOULDBLOCK && same == Sameness::same) return;
         const int error = errno;
-        // Nobody else makes a file of this name: one that cannot be told from this draft is this draft.
-        if (same == Sameness::unknown) (void)systemCalls().unlinkat(within, name_.c_str(), 0);
+        // Nobody else makes a file of this name: one that is, or cannot be told from, this draft is this
+        // draft, and goes at once, whatever its lock said.
+        if (same != Sameness::other)
+            (void)retried([&] { return systemCalls().unlinkat(within, name_.c_str(), 0); });
         systemCalls().close(std::exchange(file_, -1));
         if (same == Sameness::unknown) {
             errno = error;
