@@ -44,7 +44,8 @@ FileInFolder DataFolder::folderOf(const std::filesystem::path& file) const {
     // folder has been moved since.
     if (held_ && parent == path_) return {folder(), file.filename()};
     const Folder own = Folder::open(file.has_parent_path() ? file.parent_path() : ".");
-    if (!held_ || !own.isOpen()) return {own, file.filename()};
+    // Nothing lies in a data folder that could not be opened.
+    if (!held_ || !own.isOpen() || !folder().isOpen()) return {own, file.filename()};
     const std::optional<bool> same = own.sameAs(folder());
     if (same == true) return {folder(), file.filename()};
     // Another way into the held folder is no way round its door.
