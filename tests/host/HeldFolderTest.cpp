@@ -226,6 +226,12 @@ TEST(HeldFolder, ACopyThatIsKeptOutChangesNothingThereByAnyWayIn) {
         for (const fs::path& way : waysIn) fs::remove(data / way.filename());
         putFile(data / "0.png", "an older picture");
     }
+    // Where the data folder cannot be opened at all, nothing else lies in it.
+    const fs::path notAFolder = home / "a file where the folder should be";
+    putFile(notAFolder, "");
+    const Player copy{{.dataDir = notAFolder}};
+    EXPECT_TRUE(engine::writeFile(home / "elsewhere.png", "new"));
+    EXPECT_EQ(contentOf(home / "elsewhere.png"), "new");
 }
 
 /// The player: under root, a user without any rights of her own, as a lock file left by `sudo salon` meets
