@@ -1,4 +1,5 @@
 #include "bench/Measure.h"
+#include "host/jni/GameLibrary.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -21,7 +22,7 @@ double percentile(std::vector<double> samples, double share) {
 }
 
 ProgramCost costOfRunning(const std::string& program, const std::string& argument) {
-    const auto path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+    const auto path = host::runningProgram().replace_filename(program);
     int status = -1;
     rusage usage{};
     const double milliseconds = millisecondsFor([&] {

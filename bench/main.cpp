@@ -116,6 +116,7 @@ void printLaunchAndMemory() {
 
 int main(int argc, char** argv) try {
     engine::settleStandardStreams();
+    host::noteProgramName(argv[0]);
     const std::string only = argc > 1 ? argv[1] : "";
     engine::witness().logged = [](std::string_view) {};
     if (only == "--launch") return Player{}.tickAndPaint(), 0;

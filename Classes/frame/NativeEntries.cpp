@@ -5,11 +5,18 @@
 #include "Classes/frame/SalonApplication.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SystemCalls.h"
+
+#include <unistd.h>
 
 namespace {
 
 /// There from the first surface until the shut-down.
 std::optional<SalonApplication> application;
+
+/// What the host handed over of its hold on the data folder, for the next nativeConfigure.
+std::optional<HeldFolder::Handed> handedFolder;
 
 /// In the order of NativeTouchPhase and NativeKey.
 constexpr std::array kPhases{TouchPhase::began, TouchPhase::moved, TouchPhase::ended, TouchPhase::cancelled};
@@ -25,6 +32,14 @@ std::string textOf(JNIEnv* env, jstring string) {
 
 }  // namespace
 
+void sparkle_salon_hand_data_folder(int descriptor, int lockError) {
+    // The game's own descriptor, which lasts whatever the host does with its own.
+    const int kept =
+        descriptor < 0 ? -1 : retried([&] { return systemCalls().duplicate(descriptor, STDERR_FILENO + 1); });
+    if (descriptor < 0) errno = lockError ? lockError : EBADF;
+    handedFolder = HeldFolder::Handed{Folder::adopt(kept, {}, lockError == 0), lockError};
+}
+
 jint JNI_OnLoad(JavaVM* vm, void*) {
     sBridgeJavaVM = vm;
     return JNI_VERSION_1_4;
@@ -37,7 +52,7 @@ void JNI_OnUnload(JavaVM*, void*) {
 void Java_com_zorpik_velmo_template_SalonRenderer_nativeConfigure(JNIEnv* env, jobject, jstring packageDir,
                                                                   jstring writableDir, jstring language) {
     package().setFolder(textOf(env, packageDir));
-    dataFolder().open(textOf(env, writableDir));
+    dataFolder().open(textOf(env, writableDir), std::exchange(handedFolder, std::nullopt));
     device().language = textOf(env, language) == "ja" ? Language::japanese : Language::english;
 }
 

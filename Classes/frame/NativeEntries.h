@@ -1,5 +1,6 @@
-// Everything the library exports: the native methods of the host's SalonRenderer and PubShareService classes.
-// A Java host finds them by name; the desktop and headless hosts include this file.
+// Everything the library exports: the native methods of the host's SalonRenderer and PubShareService classes,
+// and one plain entry for a host that holds the data folder. A Java host finds them by name; the desktop and
+// headless hosts include this file.
 #pragma once
 
 #include <jni.h>
@@ -54,6 +55,13 @@ JNIEXPORT void JNICALL Java_com_zorpik_velmo_template_SalonRenderer_nativeShutDo
 JNIEXPORT void JNICALL Java_com_zorpik_velmo_template_PubShareService_pictureDidSave(JNIEnv* env,
                                                                                      jobject receiver,
                                                                                      jint ok);
+
+/// For a host that holds the data folder itself, before nativeConfigure: its open descriptor of the folder,
+/// and 0 when its flock of it was taken, or the errno that the flock failed with, EWOULDBLOCK alone meaning
+/// that another copy of the game holds it. The game keeps a copy of the descriptor, and writes in the folder
+/// only where the host's lock was taken. A host that hands nothing has the game open and lock the folder
+/// itself.
+JNIEXPORT void sparkle_salon_hand_data_folder(int descriptor, int lockError);
 
 /// The game has no money, but a host that declares this method must be able to link it.
 JNIEXPORT void JNICALL Java_com_zorpik_velmo_template_PubShareService_changeTotalMoney(JNIEnv* env,

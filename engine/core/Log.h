@@ -17,6 +17,16 @@ void logLine(fmt::format_string<Args...> format, Args&&... args) requires(sizeof
     logLine(std::string_view{fmt::format(format, std::forward<Args>(args)...)});
 }
 
+/// As logLine, for a part whose callers must meet no exception: `line` makes the line, and one that cannot
+/// be made or written, for want of memory, is dropped.
+template <class Line>
+void logQuietly(const Line& line) noexcept {
+    try {
+        logLine(std::string_view{line()});
+    } catch (...) {
+    }
+}
+
 /// Hooks for a host that records a run. All are optional, and they outlast `shutDown`.
 struct Witness {
     std::function<void(std::string_view line)> logged;        ///< in place of standard error

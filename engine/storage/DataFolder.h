@@ -14,16 +14,23 @@
 
 namespace engine {
 
+/// A file by its path: the folder that it lies in, open, and its name there.
+struct FileInFolder {
+    Folder folder;
+    std::string name;
+};
+
 class DataFolder {
 public:
-    /// Takes the folder that the host names, before the launch: this process's hold on it, or a hold of its
-    /// own where nothing in this process has it open. One that is not held is said once in the log.
-    void open(const std::filesystem::path& path);
+    /// Takes the folder that the host names, before the launch: the hold that the host handed over, or a
+    /// hold of its own where the host handed none. One that is not held is said once in the log.
+    void open(const std::filesystem::path& path, std::optional<HeldFolder::Handed> handed = std::nullopt);
 
     const std::filesystem::path& path() const { return path_; }
     /// The path of a file in it, as a host is handed it.
     std::string pathOf(std::string_view name) const;
-    /// Whether the path names a file that lies in it.
+    /// Whether the path names a file that lies in it: by the name that it was opened by, as the game names
+    /// its files, or by any other way into the same folder, a link or "./" among them.
     bool holds(const std::filesystem::path& file) const;
     /// The open folder: readable, and changeable only where it is held.
     const Folder& folder() const;
@@ -37,6 +44,10 @@ public:
     /// the copy that holds the folder does this; the files of others that merely look like drafts stay.
     void removeAbandonedDrafts(std::span<const char* const> writtenFiles) const;
 
+    /// The folder that the path's file lies in: the held folder where the path leads into it, its own
+    /// folder where it leads elsewhere, and one that refuses every change where that cannot be told.
+    FileInFolder folderOf(const std::filesystem::path& file) const;
+
 private:
     std::filesystem::path path_;
     std::optional<HeldFolder> held_;
@@ -45,12 +56,6 @@ private:
 inline DataFolder& dataFolder() {
     return service<DataFolder>();
 }
-
-/// A file by its path: the folder that it lies in, open, and its name there.
-struct FileInFolder {
-    Folder folder;
-    std::string name;
-};
 
 /// The data folder as this copy holds it for a file there, or the file's own folder.
 FileInFolder folderOf(const std::filesystem::path& file);

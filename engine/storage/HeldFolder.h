@@ -16,16 +16,26 @@ public:
     /// The note in which the holder tells a copy that is kept out where its window is.
     static constexpr const char* kNoteName = "open.window";
     static constexpr const char* kNotePattern = R"(open\.window)";
+    /// The file by which earlier versions were held, which the holder takes away.
+    static constexpr const char* kOldLockName = "open.lock";
 
-    /// Takes the hold that this process has on the folder already, a host's, say: then both sides share one
-    /// open folder and one lock. Where no part of this process has the folder open, it opens and locks it
-    /// itself. The lock is on the folder, so that no file in it, whatever it is or becomes, can let a second
-    /// copy in, and the system lets go of it when the process ends, however it ends, so a copy that was
-    /// killed never keeps the next one out. A folder that this process opened but could not lock stays
-    /// unheld: it is locked once, and a copy that could not lock it could not keep a second one out.
-    /// A host makes the folder first, and the folders that it lies in, where they are not there yet.
+    /// What a host hands over of its own hold: its open folder and the answer of its lock, 0 or the errno.
+    struct Handed {
+        Folder folder;
+        int lockError = 0;
+    };
+
+    /// Opens the folder and locks its own open of it, however the process came by other descriptors of it:
+    /// a lock that anyone else holds, a parent whose descriptor this process inherited among them, keeps
+    /// this copy out. The lock is on the folder, so that no file in it, whatever it is or becomes, can let a
+    /// second copy in, and the system lets go of it when the process ends, however it ends, so a copy that
+    /// was killed never keeps the next one out. A host makes the folder first, and the folders that it lies
+    /// in, where they are not there yet.
     enum class Making { no, whereMissing };
     explicit HeldFolder(const std::filesystem::path& path, Making making = Making::no);
+    /// Takes the hold that the host handed over: held where its lock was taken, kept out where another
+    /// holds it, and otherwise unheld for the reason that the host met.
+    HeldFolder(const std::filesystem::path& path, Handed handed);
 
     /// The folder's name, without a separator at its end, as a shell completes it.
     const std::filesystem::path& path() const { return folder_.path(); }
@@ -33,6 +43,8 @@ public:
     bool held() const { return held_; }
     /// Whether another copy of the game holds it.
     bool keptOut() const { return keptOut_; }
+    /// What its lock answered, as a host hands it on: 0, EWOULDBLOCK, or why it could not be taken.
+    int lockError() const;
     /// Why it is not held, for the log.
     std::string whyNotHeld() const;
     /// The open folder: it may be read whether or not it is held, and refuses every change unless it is.
@@ -41,6 +53,8 @@ public:
     /// A line for a copy that is kept out, such as where to find this one's window. It lasts while this
     /// holds the folder: the next copy to take it starts with nothing said.
     void tellOthers(const std::string& note) const;
+    /// Takes back what was told, once the game has ended as the child asked.
+    void stopTelling() const;
     /// What the copy that holds the folder has told so far.
     std::string toldByHolder() const;
 

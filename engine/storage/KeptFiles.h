@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,13 +21,16 @@
 
 namespace engine {
 
+// The part's own errors are negative, apart from every errno, so that an error of the system, such as the
+// ENOLCK of a file system without locks, reads as itself.
+
 /// The error of a reading that found something at the name that is no regular file.
-inline constexpr int kNotARegularFile = EMEDIUMTYPE;
+inline constexpr int kNotARegularFile = -1;
 /// The error of a reading that came to the end of a file before its size: it cannot be read now, which is
 /// no damage.
-inline constexpr int kReadShort = ENODATA;
+inline constexpr int kReadShort = -2;
 /// The error of a change refused in a folder that this copy of the game does not hold.
-inline constexpr int kNotHeld = ENOLCK;
+inline constexpr int kNotHeld = -3;
 
 /// What a change to a kept file came to: done, or the errno that says why not.
 struct [[nodiscard]] Outcome {
@@ -60,6 +64,15 @@ public:
     static Folder make(const std::filesystem::path& path);
     /// Takes an open descriptor of a folder as its own.
     static Folder adopt(int descriptor, std::filesystem::path path, bool mayChange);
+    /// Opens a folder that lies in this one, without following a link; where it is not there yet, and it is
+    /// to be made and this one may change, makes it first, synced into this one.
+    Folder openWithin(std::string_view name, bool makingIt = false) const;
+    /// The same open folder under another name, for the log.
+    Folder named(std::filesystem::path path) const;
+    /// The same open folder, which refuses every change.
+    Folder readOnly() const;
+    /// Whether the two are one folder on the disk, by device and number; nothing when either cannot say.
+    std::optional<bool> sameAs(const Folder& other) const;
 
     bool isOpen() const { return open_ != nullptr; }
     /// Why it could not be opened, when it could not.
@@ -67,7 +80,7 @@ public:
     /// The name that it was opened by, for the log and for a host that is handed a file: the folder itself
     /// may have another by now.
     const std::filesystem::path& path() const { return path_; }
-    bool mayChange() const { return open_ && open_->mayChange; }
+    bool mayChange() const { return open_ && mayChange_; }
     int descriptor() const { return open_ ? open_->descriptor : -1; }
 
     /// Reads a file whole, without waiting and without following a link.
@@ -99,13 +112,12 @@ public:
 private:
     friend class Draft;
     struct Open {
-        Open(int file, bool changes) : descriptor(file), mayChange(changes) {}
+        explicit Open(int file) : descriptor(file) {}
         ~Open();
         Open(const Open&) = delete;
         Open& operator=(const Open&) = delete;
 
         int descriptor;
-        bool mayChange;
     };
 
     /// Done, or kNotHeld for a folder that may not be changed: the one door to every change.
@@ -113,6 +125,7 @@ private:
     Outcome syncItself() const;
 
     std::shared_ptr<const Open> open_;
+    bool mayChange_ = false;
     std::filesystem::path path_;
     int openError_ = EBADF;
 };

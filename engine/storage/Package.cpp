@@ -24,7 +24,7 @@ std::optional<std::string> Package::read(std::string_view name) {
 }
 
 void Package::reportMissing(std::string_view name) {
-    if (reported_.emplace(name).second) logLine("Not found: {}", name);
+    if (reported_.emplace(name).second) logQuietly([&] { return fmt::format("Not found: {}", name); });
     if (witness().missing) witness().missing(name);
 }
 

@@ -15,7 +15,7 @@ std::optional<Plist> Plist::load(std::string_view file) {
     const bool parsed = document->load_buffer(text->data(), text->size());
     const pugi::xml_node top = document->child("plist").child("dict");
     if (!parsed || !top) {
-        logLine("Damaged property list: {}", file);
+        logQuietly([&] { return fmt::format("Damaged property list: {}", file); });
         return std::nullopt;
     }
     return Plist{std::move(document), top};

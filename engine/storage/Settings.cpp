@@ -60,11 +60,15 @@ Settings::Settings() : path_(dataFolder().pathOf(kFileName)) {
         // A file that cannot be read now, or something that is no file, is no damage: it may be whole, and
         // the next launch may read it, so it is neither moved nor replaced.
         unreadableInPlace_ = true;
-        logLine("The settings in {} cannot be read ({}), so nothing is saved over them", path_,
-                describeError(file.error));
+        logQuietly([&] {
+            return fmt::format("The settings in {} cannot be read ({}), so nothing is saved over them", path_,
+                               describeError(file.error));
+        });
         return;
     }
-    if (file.error == EFBIG) logLine("The settings in {} are larger than any the game writes", path_);
+    if (file.error == EFBIG)
+        logQuietly(
+            [&] { return fmt::format("The settings in {} are larger than any the game writes", path_); });
     const Reading reading = file.error ? Reading::damaged : parse(file.bytes);
     if (reading == Reading::partly) partlyReadText_ = file.bytes;
     if (reading != Reading::damaged) return;
@@ -86,8 +90,11 @@ Settings::Reading Settings::parse(const std::string& text) {
         // The game writes each key once, so a second entry is damage, such as a flipped bit in another key,
         // and must not undo what the first one says.
         if (key && !seen.insert(key.value()).second) {
-            logLine("A setting's second entry cannot be read, and its first counts: <{} key=\"{}\">{}",
+            logQuietly([&] {
+                return fmt::format(
+                    "A setting's second entry cannot be read, and its first counts: <{} key=\"{}\">{}",
                     entry.name(), key.value(), entry.text().get());
+            });
             reading = Reading::partly;
             continue;
         }
@@ -98,14 +105,18 @@ Settings::Reading Settings::parse(const std::string& text) {
             continue;
         }
         // One bad entry must not cost the child every level: the others still count.
-        logLine("A setting cannot be read and is left out: <{} key=\"{}\">{}", entry.name(), key.value(),
-                entry.text().get());
+        logQuietly([&] {
+            return fmt::format("A setting cannot be read and is left out: <{} key=\"{}\">{}", entry.name(),
+                               key.value(), entry.text().get());
+        });
         reading = Reading::partly;
     }
     if (parsed) return reading;
     // A file cut short or scratched still holds the levels that were saved before the fault.
-    logLine("The settings cannot be read from byte {} on ({}); the {} before it are kept", parsed.offset,
-            parsed.description(), values_.size());
+    logQuietly([&] {
+        return fmt::format("The settings cannot be read from byte {} on ({}); the {} before it are kept",
+                           parsed.offset, parsed.description(), values_.size());
+    });
     return values_.empty() ? Reading::damaged : Reading::partly;
 }
 
@@ -122,7 +133,10 @@ std::string Settings::asideName() const {
 bool Settings::keepPartlyReadFileAside() {
     const std::string aside = asideName();
     if (!dataFolder().write(aside, *partlyReadText_)) return false;
-    logLine("Some settings could not be read; the file as it was is kept as {}", dataFolder().pathOf(aside));
+    logQuietly([&] {
+        return fmt::format("Some settings could not be read; the file as it was is kept as {}",
+                           dataFolder().pathOf(aside));
+    });
     partlyReadText_.reset();
     return true;
 }
@@ -132,11 +146,15 @@ bool Settings::setAsideDamagedFile() {
     // One that is gone needs no setting aside; one that has become something else is not the game's to move.
     if (const Outcome moved = dataFolder().folder().move(kFileName, aside); !moved) {
         if (moved.error == ENOENT) return true;
-        logLine("The settings in {} are damaged and cannot be set aside: {}", path_,
-                describeError(moved.error));
+        logQuietly([&] {
+            return fmt::format("The settings in {} are damaged and cannot be set aside: {}", path_,
+                               describeError(moved.error));
+        });
         return false;
     }
-    logLine("The settings were damaged and are set aside as {}", dataFolder().pathOf(aside));
+    logQuietly([&] {
+        return fmt::format("The settings were damaged and are set aside as {}", dataFolder().pathOf(aside));
+    });
     return true;
 }
 
@@ -179,7 +197,9 @@ bool Settings::flush() {
 
 bool Settings::write() {
     if (unreadableInPlace_) {
-        logLine("Cannot save the settings: {} cannot be read, and is not written over", path_);
+        logQuietly([&] {
+            return fmt::format("Cannot save the settings: {} cannot be read, and is not written over", path_);
+        });
         return false;
     }
     if (damagedFileInPlace_ && !setAsideDamagedFile()) return false;

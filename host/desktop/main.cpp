@@ -104,15 +104,20 @@ int play(std::span<char*> arguments) {
     const host::Services::Settings services{
         .album = host::picturesFolder() / host::kGameName,
         .shortcut = host::dataHome() / "applications/sparkle-salon.desktop",
-        .program = fs::read_symlink("/proc/self/exe"),
+        .program = host::runningProgram(),
         .icon = game.packageDir / "ui_gift.png",
         .logCalls = logCalls,
         .arguments = folders,
         .data = folder->folder(),
     };
+    // The game shares this hold, so that the folder is locked once, by the program that the child started.
+    game.heldFolder = host::HandedFolder{folder->folder().descriptor(), folder->lockError()};
     host::DesktopHost desktop{game, services};
     folder->tellOthers(desktop.windowAddress());
     desktop.run();
+    // A copy that the child starts later finds no window to bring forward, which may be another program's by
+    // then.
+    folder->stopTelling();
     return 0;
 }
 
@@ -120,6 +125,7 @@ int play(std::span<char*> arguments) {
 
 int main(int count, char** arguments) {
     engine::settleStandardStreams();
+    host::noteProgramName(arguments[0]);
     try {
         return play({arguments + 1, arguments + count});
     } catch (const std::exception& error) {

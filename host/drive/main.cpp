@@ -78,6 +78,7 @@ std::vector<Option> optionsFor(LaunchOptions& options) {
 
 int main(int count, char** arguments) {
     engine::settleStandardStreams();
+    noteProgramName(arguments[0]);
     LaunchOptions options;
     const std::vector<Option> table = optionsFor(options);
     const std::string usageText = usage("salon-drive", table);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Print.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
 #include "host/album/Album.h"
 
 using namespace engine;
@@ -53,13 +54,16 @@ HeadlessGame::HeadlessGame(LaunchOptions options) : options_(std::move(options))
     if (options_.dataDir.empty()) options_.dataDir = temporaryData_.emplace().path();
     options_.dataDir = std::filesystem::absolute(options_.dataDir);
     // A folder that cannot be made is the game's to cope with, as on any host.
-    folder_.emplace(options_.dataDir, HeldFolder::Making::whereMissing);
-    removeAbandonedAlbumDrafts(albumDir());
+    if (options_.hostHoldsFolder) {
+        folder_.emplace(options_.dataDir, HeldFolder::Making::whereMissing);
+        removeAbandonedAlbumDrafts(folder_->folder(), kAlbumName);
+    }
 
     surface_.emplace(options_.size.width, options_.size.height);
     giveLargeBlocksBack();  // now that the driver has made its own start
     shutDown();  // whatever used the engine earlier in this process must leave nothing to this game
     launch();
+    if (!folder_) removeAbandonedAlbumDrafts(dataFolder(), kAlbumName);
 }
 
 HeadlessGame::~HeadlessGame() {
@@ -67,8 +71,9 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::launch() {
-    library_.emplace(GameConfiguration{options_.packageDir, options_.dataDir, options_.language},
-                     [this](const BridgeCall& call) { return answer(call); });
+    GameConfiguration game{options_.packageDir, options_.dataDir, options_.language};
+    if (folder_) game.heldFolder = HandedFolder{folder_->folder().descriptor(), folder_->lockError()};
+    library_.emplace(game, [this](const BridgeCall& call) { return answer(call); });
     audio().runSilently();
     chance::fixSeed(options_.seed);
     for (const auto& [key, value] : std::exchange(options_.stored, {})) {
@@ -115,12 +120,17 @@ bool HeadlessGame::answer(const BridgeCall& call) {
 
 bool HeadlessGame::saveToAlbum(const std::filesystem::path& picture) {
     try {
-        copyIntoAlbum(picture, folder_->folder(), albumDir());
+        const Folder& data = dataFolder();
+        copyIntoAlbumWithin(picture, data, data, kAlbumName);
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         logLine("The picture was not saved: {}", error.what());
         return false;
     }
+}
+
+const Folder& HeadlessGame::dataFolder() const {
+    return folder_ ? folder_->folder() : engine::dataFolder().folder();
 }
 
 std::optional<Settings::Value> HeadlessGame::stored(std::string_view key) const {

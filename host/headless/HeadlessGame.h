@@ -33,6 +33,9 @@ struct LaunchOptions {
     std::string language = "en";
     std::map<std::string, engine::Settings::Value> stored = {};  ///< settings to store before the launch
     std::filesystem::path packageDir = builtPackage();
+    /// Whether the host holds the data folder and hands its hold to the game, as the desktop program does,
+    /// or hands nothing and leaves the game to hold it, as a phone's host does.
+    bool hostHoldsFolder = true;
 };
 
 /// What the game has done, oldest first.
@@ -54,6 +57,8 @@ class HeadlessGame {
 public:
     /// What the host does with a picture for the album.
     enum class Album { saves, refuses, neverAnswers };
+    /// The album's folder, which lies in the data folder.
+    static constexpr const char* kAlbumName = "album";
 
     /// Launches the game and runs its first frame. A process has room for one at a time.
     explicit HeadlessGame(LaunchOptions options);
@@ -81,7 +86,7 @@ public:
     Events takeEvents() { return std::exchange(events_, {}); }
     std::optional<engine::Settings::Value> stored(std::string_view key) const;
     const std::filesystem::path& dataDir() const { return options_.dataDir; }
-    std::filesystem::path albumDir() const { return dataDir() / "album"; }
+    std::filesystem::path albumDir() const { return dataDir() / kAlbumName; }
     void setAlbum(Album album) { album_ = album; }
 
     // --- How it looks now. ---
@@ -110,8 +115,11 @@ private:
     Recorder recorder_{events_};
     Album album_ = Album::saves;
     std::optional<TemporaryFolder> temporaryData_;
-    /// Held as the desktop program holds it, so that a second copy on the folder erases no progress.
+    /// Held as the desktop program holds it, so that a second copy on the folder erases no progress, unless
+    /// the game is to hold it.
     std::optional<engine::HeldFolder> folder_;
+    /// The data folder as this host reads it: its own hold's, or else the game's.
+    const engine::Folder& dataFolder() const;
     std::optional<OffscreenSurface> surface_;
     std::optional<GameLibrary> library_;
 };

@@ -1,11 +1,51 @@
 #include "host/jni/GameLibrary.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace host {
 
+namespace {
+
+std::string& programName() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
+
+void noteProgramName(const char* argument0) {
+    programName() = argument0 ? argument0 : "";
+}
+
+std::filesystem::path runningProgram() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error) return program;
+    // Where the system's table is not mounted, as in a sandbox or a fresh container, the program's own name
+    // says where it lies.
+    const std::string& named = programName();
+    if (named.empty()) return {};
+    if (named.find('/') != std::string::npos) return fs::weakly_canonical(fs::absolute(named), error);
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    for (std::string_view rest = path;;) {
+        const auto colon = rest.find(':');
+        const std::string folder{rest.substr(0, colon)};
+        const fs::path candidate = fs::path{folder.empty() ? "." : folder} / named;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return fs::weakly_canonical(fs::absolute(candidate), error);
+        if (colon == std::string_view::npos) return {};
+        rest.remove_prefix(colon + 1);
+    }
+}
+
 std::filesystem::path packageBesideProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package";
+    return runningProgram().parent_path() / "package";
 }
 
 void requirePackage(const std::filesystem::path& folder) {
@@ -19,6 +59,8 @@ void requirePackage(const std::filesystem::path& folder) {
 GameLibrary::GameLibrary(const GameConfiguration& configuration, Bridge bridge) : vm_(std::move(bridge)) {
     JNI_OnLoad(vm_.vm(), nullptr);
 
+    if (const auto& held = configuration.heldFolder)
+        sparkle_salon_hand_data_folder(held->descriptor, held->lockError);
     JNIEnv* env = vm_.env();
     jstring package = env->NewStringUTF(configuration.packageDir.c_str());
     jstring writable = env->NewStringUTF(configuration.writableDir.c_str());

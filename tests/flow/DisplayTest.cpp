@@ -7,6 +7,7 @@
 #include "Classes/salon/flow/display/MRB_HandDisplayScene.h"
 #include "Classes/salon/flow/display/MRB_MicroscopeDisplayScene.h"
 #include "engine/storage/SystemCalls.h"
+#include "host/album/Album.h"
 #include "host/headless/TemporaryFolder.h"
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
@@ -157,6 +158,53 @@ TEST(Album, ACopyThatCouldNotBeRemovedGoesAtTheNextSaveAndThoseOfEarlierVersions
     child.tap(kDisplays[0].save).tick();
     EXPECT_THAT(picturesIn(child.albumDir()), testing::ElementsAre("0.png", "1.png"));
     EXPECT_THAT(picturesIn(child.dataDir()), testing::ElementsAre("8.png", "screen.png"));
+}
+
+TEST(Album, AMovedDataFolderGetsItsPicturesInItsOwnAlbumWhateverNowLiesAtItsName) {
+    namespace fs = std::filesystem;
+    // Moved away, or moved away and its name given to a link to another folder.
+    for (const bool linkedAtTheName : {false, true}) {
+        const host::TemporaryFolder home;
+        const fs::path data = home / "data", moved = home / "moved", other = home / "other";
+        fs::create_directories(other);
+        Visit visit = showing(kDisplays[0]);
+        visit.launch.dataDir = data;
+        Player child{visit};
+        fs::rename(data, moved);
+        if (linkedAtTheName) fs::create_directory_symlink(other, data);
+        child.tap(kDisplays[0].save).tick();
+        EXPECT_THAT(picturesIn(moved / "album"), testing::ElementsAre("0.png")) << linkedAtTheName;
+        EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 1) << linkedAtTheName;
+        EXPECT_FALSE(exists(fs::symlink_status(data / "album"))) << linkedAtTheName;
+        EXPECT_TRUE(fs::is_empty(other)) << linkedAtTheName;
+    }
+}
+
+/// How often the album was asked to take a name.
+int namings = 0;
+
+TEST(Album, AnAlbumThatCallsEveryNameTakenEndsTheSaveAndTheHostSaysItWasNotSaved) {
+    constexpr int kGivesUpAfter = 100000;
+    Player child{showing(kDisplays[0])};
+    namings = 0;
+    engine::SystemCalls& calls = engine::systemCalls();
+    calls.renameat2 = [](int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+        if (!(flags & RENAME_NOREPLACE))
+            return engine::realSystemCalls().renameat2(fromFolder, from, toFolder, to, flags);
+        // A save that never ends would hang the test: past this, the disk fails for good.
+        errno = ++namings < kGivesUpAfter ? EEXIST : EIO;
+        return -1;
+    };
+    child.tap(kDisplays[0].save).tick();
+    calls = engine::realSystemCalls();
+    EXPECT_GT(namings, 1);
+    EXPECT_LE(namings, host::kMostAlbumNames * engine::kAttempts);
+    EXPECT_THAT(child.events().log,
+                testing::Contains(testing::AllOf(testing::HasSubstr("The picture was not saved"),
+                                                 testing::HasSubstr("File exists"))));
+    EXPECT_EQ(child.storedInt("CAKE_PICTURE"), 0);
+    EXPECT_THAT(picturesIn(child.albumDir()), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(child.albumDir())) << "no draft is left";
 }
 
 TEST(Album, APictureThatCannotBeWrittenIsRefusedByTheHostAndNoOlderOneGoesInItsPlace) {

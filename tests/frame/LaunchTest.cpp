@@ -113,12 +113,11 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
     close(held[0]);
     close(held[1]);
 
-    // This copy holds it: taken by the desktop program before the launch, or at the launch when nobody has.
-    for (const bool takenBefore : {true, false}) {
-        std::optional<engine::HeldFolder> desktop;
-        if (takenBefore) desktop.emplace(data.path());
+    // This copy holds it: taken by the host before the launch and handed over, or by the game at the launch
+    // when the host hands nothing.
+    for (const bool hostHoldsFolder : {true, false}) {
         leaveDrafts();
-        const Player child{{.dataDir = data.path()}};
+        const Player child{{.dataDir = data.path(), .hostHoldsFolder = hostHoldsFolder}};
         for (const auto& file : abandoned) EXPECT_FALSE(exists(file)) << file;
         for (const auto& file : kept) EXPECT_TRUE(exists(file)) << file;
         for (const auto& file : notFiles) EXPECT_TRUE(lies(file)) << file;

@@ -407,10 +407,14 @@ TEST_F(DesktopProgram, ScrubsASpotByMouseWithSoundLeavesByKeysAndKeepsProgressIn
 
 TEST_F(DesktopProgram, ASecondCopyOnTheSameDataFolderSaysTheGameIsOpenAndLeavesTheProgressAlone) {
     const std::filesystem::path store = folder / "sparkle-salon/settings.xml";
+    // The lock file of an earlier version, which says nothing now.
+    const std::filesystem::path oldLock = folder / "sparkle-salon/open.lock";
+    putFile(oldLock, "4000001\n");
     VirtualDesktop desktop{folder.path(), {SALON_PROGRAM, "--package", package}};
     ASSERT_TRUE(
         desktop.waitUntil([&] { return contentOf(store).find("APP_LAUNCH_COUNT") != std::string::npos; }));
     const std::string progress = contentOf(store);
+    EXPECT_FALSE(exists(oldLock));
 
     auto second = std::async(std::launch::async, [&] {
         return runProgram({SALON_PROGRAM, "--package", package});
@@ -428,8 +432,11 @@ TEST_F(DesktopProgram, ASecondCopyOnTheSameDataFolderSaysTheGameIsOpenAndLeavesT
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(linesOf(refused.out + refused.err), ElementsAre(HasSubstr("already open")));
     EXPECT_EQ(contentOf(store), progress);
+    EXPECT_FALSE(contentOf(folder / "sparkle-salon/open.window").empty());
     const ProgramResult ended = desktop.quit();
     EXPECT_EQ(ended.status, 0) << ended.out << ended.err;
+    EXPECT_FALSE(exists(std::filesystem::symlink_status(folder / "sparkle-salon/open.window")))
+        << "a later copy finds no window to bring forward";
 }
 
 std::string activeWindow() {

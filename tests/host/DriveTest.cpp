@@ -37,6 +37,35 @@ TEST(Drive, StoresSettingsAndKeepsThemInTheDataFolder) {
                             Json{{"ok", true}, {"value", 2}}, Json{{"ok", true}, {"value", nullptr}}));
 }
 
+TEST(Drive, FindsItselfAndPlaysWhereTheSystemsTablesAreNotMounted) {
+    // An empty file system over /proc, as in a sandbox; the sanitisers read their options there, and find
+    // them in the one file that it holds.
+    constexpr const char* kWithoutProc =
+        R"(mount -t tmpfs none /proc && mkdir /proc/self && printf 'ASAN_OPTIONS=detect_leaks=0\0' )"
+        R"(>/proc/self/environ && cd "$0" && {})";
+    if (runProgram({"unshare", "-m", "--propagation", "private", "sh", "-c", "mount -t tmpfs none /proc"})
+            .status != 0)
+        GTEST_SKIP() << "this machine cannot start a program without /proc";
+    const fs::path program = DRIVE_PROGRAM;
+    const std::pair<const char*, std::string> ways[] = {
+        {"by its name alone, along PATH",
+         fmt::format(R"(shift && PATH="{}:$PATH" exec salon-drive "$@")", program.parent_path().string())},
+        {"by a path from its own folder", R"(cd "$1" && shift && exec ./salon-drive "$@")"},
+    };
+    for (const auto& [way, start] : ways) {
+        const host::TemporaryFolder folder;
+        const fs::path data = folder / "data";
+        const ProgramResult run = runProgram(
+            {"unshare", "-m", "--propagation", "private", "sh", "-c", fmt::format(kWithoutProc, start),
+             folder.path(), program.parent_path(), "--data", data, "--set", "LEVEL_4_PASSED=true"},
+            "tick 5\n");
+        EXPECT_EQ(run.status, 0) << way << "\n" << run.err;
+        EXPECT_THAT(drive({"--data", data}, "get LEVEL_4_PASSED"),
+                    ElementsAre(Json{{"ok", true}, {"value", true}}))
+            << way;
+    }
+}
+
 TEST(Drive, AnswersEachBadLineWithAnErrorAndGoesOn) {
     const std::vector<std::string> bad = {
         "",           "dance",    "\xff\xfe",         "tick",
