@@ -53,7 +53,7 @@ HeadlessGame::HeadlessGame(LaunchOptions options) : options_(std::move(options))
     if (options_.dataDir.empty()) options_.dataDir = temporaryData_.emplace().path();
     options_.dataDir = std::filesystem::absolute(options_.dataDir);
     // A folder that cannot be made is the game's to cope with, as on any host.
-    folder_.emplace(options_.dataDir, HeldFolder::Making::whereMissing);
+    if (options_.hostHoldsFolder) folder_.emplace(options_.dataDir, HeldFolder::Making::whereMissing);
     removeAbandonedAlbumDrafts(albumDir());
 
     surface_.emplace(options_.size.width, options_.size.height);
@@ -115,7 +115,7 @@ bool HeadlessGame::answer(const BridgeCall& call) {
 
 bool HeadlessGame::saveToAlbum(const std::filesystem::path& picture) {
     try {
-        copyIntoAlbum(picture, folder_->folder(), albumDir());
+        copyIntoAlbum(picture, folder_ ? folder_->folder() : Folder{}, albumDir());
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         logLine("The picture was not saved: {}", error.what());

@@ -33,6 +33,9 @@ struct LaunchOptions {
     std::string language = "en";
     std::map<std::string, engine::Settings::Value> stored = {};  ///< settings to store before the launch
     std::filesystem::path packageDir = builtPackage();
+    /// Whether this host holds the data folder before the launch, as the desktop program does, or leaves
+    /// the game to hold it itself, as a phone's host does.
+    bool hostHoldsFolder = true;
 };
 
 /// What the game has done, oldest first.
@@ -110,7 +113,8 @@ private:
     Recorder recorder_{events_};
     Album album_ = Album::saves;
     std::optional<TemporaryFolder> temporaryData_;
-    /// Held as the desktop program holds it, so that a second copy on the folder erases no progress.
+    /// Held as the desktop program holds it, so that a second copy on the folder erases no progress, unless
+    /// the game is left to hold it.
     std::optional<engine::HeldFolder> folder_;
     std::optional<OffscreenSurface> surface_;
     std::optional<GameLibrary> library_;
