@@ -7,6 +7,7 @@
 
 #include "Classes/frame/GameSharedService.h"
 #include "engine/storage/HeldFolder.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/Play.h"
 #include "tests/support/System.h"
 
@@ -94,24 +95,16 @@ TEST(Launch, RemovesTheDraftsThatEarlierCopiesLeftOfItsOwnFilesAndNoOtherFile) {
 
     // Another copy of the game holds the folder, and may be writing its drafts now. What a file says of who
     // holds it counts for nothing.
-    int held[2];
-    ASSERT_EQ(pipe(held), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        const engine::HeldFolder lock{data.path()};
-        putFile(data / "open.lock", fmt::format("{}\n", getppid()));
-        if (write(held[1], "y", 1) != 1) _exit(1);
-        pause();
+    {
+        const OtherCopy holder{data.path(), [&](const engine::HeldFolder&) {
+                                   putFile(data / "open.lock", fmt::format("{}\n", getppid()));
+                                   return true;
+                               }};
+        ASSERT_TRUE(holder.holds());
+        leaveDrafts();
+        { const Player child{{.dataDir = data.path()}}; }
+        for (const auto& file : abandoned) EXPECT_TRUE(exists(file)) << file;
     }
-    char took = 0;
-    ASSERT_EQ(read(held[0], &took, 1), 1);
-    leaveDrafts();
-    { const Player child{{.dataDir = data.path()}}; }
-    for (const auto& file : abandoned) EXPECT_TRUE(exists(file)) << file;
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    close(held[0]);
-    close(held[1]);
 
     // This copy holds it: taken by the host before the launch and handed over, or by the game at the launch
     // when the host hands nothing.

@@ -52,6 +52,16 @@ TEST(HeldFolder, KeepsOthersOutWhileItsProcessLivesHoweverItEnds) {
     EXPECT_FALSE(notMade.held() || notMade.keptOut());
 }
 
+// The tests that start another copy wait for its word that it holds the folder: one that dies before it says
+// so fails them, and keeps none waiting.
+TEST(HeldFolder, AnotherCopyThatDiesBeforeItHoldsTheFolderIsToldAtOnce) {
+    const host::TemporaryFolder folder;
+    const OtherCopy died{folder.path(), [](const engine::HeldFolder&) -> bool { _exit(1); }};
+    EXPECT_FALSE(died.holds());
+    const OtherCopy threw{folder.path(), [](const engine::HeldFolder&) -> bool { throw std::exception{}; }};
+    EXPECT_FALSE(threw.holds());
+}
+
 TEST(HeldFolder, TellsACopyThatIsKeptOutWhatTheHolderSaidAndTheNextHolderStartsAfresh) {
     const host::TemporaryFolder folder;
     OtherCopy holder{folder.path(), [](const engine::HeldFolder& hold) {

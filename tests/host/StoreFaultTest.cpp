@@ -169,84 +169,89 @@ std::filesystem::path driveForThePlayer(const std::filesystem::path& home) {
     return bin / fs::path{DRIVE_PROGRAM}.filename();
 }
 
-TEST(StoreFaults, ACopyThatHoldsNothingWritesMovesAndRemovesNothingThereAndSaysSoOnce) {
+/// A way in which a copy comes to hold nothing of its folder.
+struct HoldingNothing {
+    const char* name;
+    /// Launches the copy on the folder, as the case has it, once `ready` has looked at the folder as it is
+    /// then; nothing when this machine cannot try the case.
+    std::optional<ProgramResult> (*launch)(const std::filesystem::path& data,
+                                           std::vector<std::string> command,
+                                           const std::function<void()>& ready);
+};
+using Launch = std::optional<ProgramResult>;
+constexpr const char* kInput = "tick 1\nevents\n";
+const HoldingNothing kHoldingNothing[] = {
+    {"ItsLockFailed",
+     [](const std::filesystem::path& data, std::vector<std::string> command,
+        const std::function<void()>& ready) -> Launch {
+         if (runProgram({"strace", "-V"}).status != 0) return std::nullopt;
+         ready();
+         return traceProgram(command, {data}, InjectedError{{}, "flock", "EIO", 1}, kInput).program;
+     }},
+    {"TheDesktopProgramHoldsIt",
+     [](const std::filesystem::path& data, std::vector<std::string> command,
+        const std::function<void()>& ready) -> Launch {
+         const engine::HeldFolder desktop{data};
+         ready();
+         return runProgram(command, kInput);
+     }},
+    {"AnotherSalonDriveHoldsIt",
+     [](const std::filesystem::path& data, std::vector<std::string> command,
+        const std::function<void()>& ready) -> Launch {
+         const RunningDrive drive{data};
+         if (!drive.launched()) return ProgramResult{.status = -1, .err = "the first drive did not launch"};
+         ready();
+         return runProgram(command, kInput);
+     }},
+    // A folder of the player's that she may write but not list, and so not lock: a second copy could not be
+    // kept out of it.
+    {"ThePlayerMayNotOpenIt",
+     [](const std::filesystem::path& data, std::vector<std::string> command,
+        const std::function<void()>& ready) -> Launch {
+         namespace fs = std::filesystem;
+         if (geteuid() != 0 || runProgram({"setpriv", "--reuid=65534", "true"}).status != 0)
+             return std::nullopt;
+         const fs::path drive = driveForThePlayer(data.parent_path());
+         if (drive.empty()) return std::nullopt;
+         command.front() = drive;
+         command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+         if (chown(data.c_str(), 65534, 65534) != 0)
+             return ProgramResult{.status = -1, .err = "the folder cannot be given to the player"};
+         ready();
+         fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+         const ProgramResult launch = runProgram(command, kInput);
+         fs::permissions(data, fs::perms::owner_all);
+         return launch;
+     }},
+};
+
+class ACopyThatHoldsNothing : public TestWithParam<HoldingNothing> {};
+INSTANTIATE_TEST_SUITE_P(StoreFaults, ACopyThatHoldsNothing, ValuesIn(kHoldingNothing),
+                         [](const TestParamInfo<HoldingNothing>& at) { return std::string{at.param.name}; });
+
+TEST_P(ACopyThatHoldsNothing, WritesMovesAndRemovesNothingThereAndSaysSoOnce) {
     namespace fs = std::filesystem;
-    struct Case {
-        const char* what;
-        /// Launches the copy on the folder, as the case has it, once `ready` has looked at the folder as it
-        /// is then; nothing when this machine cannot try the case.
-        std::function<std::optional<ProgramResult>(const fs::path& data, std::vector<std::string> command,
-                                                   const std::function<void()>& ready)>
-            launch;
-    };
-    using Launch = std::optional<ProgramResult>;
-    constexpr const char* kInput = "tick 1\nevents\n";
-    const Case cases[] = {
-        {"its lock failed",
-         [&](const fs::path& data, std::vector<std::string> command, const auto& ready) -> Launch {
-             if (runProgram({"strace", "-V"}).status != 0) return std::nullopt;
-             ready();
-             return traceProgram(command, {data}, InjectedError{{}, "flock", "EIO", 1}, kInput).program;
-         }},
-        {"the desktop program holds it",
-         [&](const fs::path& data, std::vector<std::string> command, const auto& ready) -> Launch {
-             const engine::HeldFolder desktop{data};
-             ready();
-             return runProgram(command, kInput);
-         }},
-        {"another salon-drive holds it",
-         [&](const fs::path& data, std::vector<std::string> command, const auto& ready) -> Launch {
-             const RunningDrive drive{data};
-             if (!drive.launched())
-                 return ProgramResult{.status = -1, .err = "the first drive did not launch"};
-             ready();
-             return runProgram(command, kInput);
-         }},
-        // A folder of the player's that she may write but not list, and so not lock: a second copy could not
-        // be kept out of it.
-        {"the player may not open it",
-         [&](const fs::path& data, std::vector<std::string> command, const auto& ready) -> Launch {
-             if (geteuid() != 0 || runProgram({"setpriv", "--reuid=65534", "true"}).status != 0)
-                 return std::nullopt;
-             const fs::path drive = driveForThePlayer(data.parent_path());
-             if (drive.empty()) return std::nullopt;
-             command.front() = drive;
-             command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-             if (chown(data.c_str(), 65534, 65534) != 0)
-                 return ProgramResult{.status = -1, .err = "the folder cannot be given to the player"};
-             ready();
-             fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
-             const ProgramResult launch = runProgram(command, kInput);
-             fs::permissions(data, fs::perms::owner_all);
-             return launch;
-         }},
-    };
-    for (const Case& at : cases) {
-        const host::TemporaryFolder home;
-        fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-        const fs::path data = home / "data";
-        fs::create_directory(data);
-        passFirstLevels(data);
-        // What a copy that holds the folder would tidy away: an earlier version's picture, a damaged store,
-        // a draft whose writer is gone.
-        putFile(data / "0.png", "an older copy");
-        putFile(data / ".settings.xml.salon-1-1.draft", "<settings>");
-        std::map<std::string, std::string> before;
-        // The folder as it is named, and as a shell completes its name, with a slash at the end.
-        for (const std::string& named : {data.string(), data.string() + '/'}) {
-            const Launch launch =
-                at.launch(data, {DRIVE_PROGRAM, "--data", named, "--set", "LEVEL_4_PASSED=true"},
-                          [&] { before = everythingIn(data); });
-            if (!launch) {
-                fmt::print("This machine cannot try a copy whose {}.\n", at.what);
-                break;
-            }
-            ASSERT_EQ(launch->status, 0) << at.what << launch->err;
-            EXPECT_EQ(toldCannotSave(launch->out), 1) << at.what << ", at " << named;
-            EXPECT_EQ(everythingIn(data), before) << at.what << ", at " << named;
-        }
-        EXPECT_THAT(passedLevels(data), ElementsAreArray(kPassed)) << at.what;
+    const host::TemporaryFolder home;
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path data = home / "data";
+    fs::create_directory(data);
+    passFirstLevels(data);
+    // What a copy that holds the folder would tidy away: an earlier version's picture, a damaged store, a
+    // draft whose writer is gone.
+    putFile(data / "0.png", "an older copy");
+    putFile(data / ".settings.xml.salon-1-1.draft", "<settings>");
+    std::map<std::string, std::string> before;
+    // The folder as it is named, and as a shell completes its name, with a slash at the end.
+    for (const std::string& named : {data.string(), data.string() + '/'}) {
+        const Launch launch =
+            GetParam().launch(data, {DRIVE_PROGRAM, "--data", named, "--set", "LEVEL_4_PASSED=true"},
+                              [&] { before = everythingIn(data); });
+        if (!launch) GTEST_SKIP() << "this machine cannot try it";
+        ASSERT_EQ(launch->status, 0) << launch->err;
+        EXPECT_EQ(toldCannotSave(launch->out), 1) << "at " << named;
+        EXPECT_EQ(everythingIn(data), before) << "at " << named;
     }
+    EXPECT_THAT(passedLevels(data), ElementsAreArray(kPassed));
 }
 
 TEST(StoreFaults, PipesAndLinksNamedAsDraftsHangNoLaunchAndStay) {

@@ -14,16 +14,23 @@ OtherCopy::OtherCopy(const std::filesystem::path& data,
     // folder.
     copy_ = fork();
     if (copy_ == 0) {
-        const engine::HeldFolder hold{data};
-        const bool went = hold.held() && (!first || first(hold));
-        [[maybe_unused]] const ssize_t said = write(ready[1], went ? "y" : "n", 1);
-        pause();
-        _exit(0);
+        close(ready[0]);
+        // Whatever goes wrong in the copy ends it, and never goes on with the test's own work.
+        bool went = false;
+        try {
+            const engine::HeldFolder hold{data};
+            went = hold.held() && (!first || first(hold));
+            [[maybe_unused]] const ssize_t said = write(ready[1], went ? "y" : "n", 1);
+            pause();
+        } catch (...) {
+        }
+        _exit(went ? 0 : 1);
     }
-    char held = 'n';
-    held_ = read(ready[0], &held, 1) == 1 && held == 'y';
-    close(ready[0]);
+    // A copy that dies before it answers then ends the reading, instead of leaving it to wait for ever.
     close(ready[1]);
+    char held = 'n';
+    held_ = copy_ > 0 && read(ready[0], &held, 1) == 1 && held == 'y';
+    close(ready[0]);
 }
 
 void OtherCopy::end() {
