@@ -1,10 +1,7 @@
 #include "host/desktop/Window.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/Print.h"
 #include "host/desktop/MessageBox.h"
@@ -32,44 +29,13 @@ SDL_Point sizeThatFits() {
 // at least. The game's 2:3 stays, as it does at any size.
 constexpr SDL_Point kSmallest{180, 270};
 
-[[noreturn]] void fail(const char* what) {
-    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
-}
-
 }  // namespace
 
-Window::Video::Video() {
-    // Left to itself, SDL falls back on a driver that shows nothing and the game would run unseen.
-    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11", SDL_HINT_DEFAULT);
-    SDL_SetHint(SDL_HINT_APP_NAME, kGameName);
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
-    SDL_StopTextInput();  // An input method would take Space for itself.
-}
-
-Window::Video::~Video() {
-    SDL_Quit();
-}
-
 Window::Window(std::filesystem::path font) : font_(std::move(font)) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
     opened_ = sizeThatFits();
-    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened_.x,
-                                   opened_.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
-    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) fail("this display has no OpenGL ES 2");
+    auto [window, context] = openWithGl(kTitle, opened_, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    window_ = std::move(window);
+    context_ = std::move(context);
     SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
     SDL_GL_SetSwapInterval(1);
 }

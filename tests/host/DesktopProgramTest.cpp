@@ -44,13 +44,16 @@ struct DesktopProgram : Test {
     }
 
     /// Runs the program on the package with these words, in a working folder that is also the user's data
-    /// folder, and expects it to leave that folder empty.
-    ProgramResult runLeavingNothing(const std::vector<std::string>& words) {
+    /// folder, and expects it to leave that folder empty. The program may be run by another command.
+    ProgramResult runLeavingNothing(
+        const std::vector<std::string>& words,
+        const std::function<std::vector<std::string>(std::vector<std::string>)>& around =
+            [](std::vector<std::string> command) { return command; }) {
         std::vector<std::string> command{SALON_PROGRAM, "--package", package};
         command.insert(command.end(), words.begin(), words.end());
         const host::TemporaryFolder working;
         const ScopedVariable dataHome{"XDG_DATA_HOME", working.path()};
-        const ProgramResult salon = runProgram(command, "", working.path());
+        const ProgramResult salon = runProgram(around(command), "", working.path());
         EXPECT_TRUE(std::filesystem::is_empty(working.path())) << fmt::format("{}", fmt::join(words, " "));
         return salon;
     }
@@ -62,8 +65,8 @@ void expectOneLine(const ProgramResult& salon, const std::string& about) {
 }
 
 TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
-    // Without a display, or on one that is not there, it makes neither the usual data folder nor the one it
-    // was given.
+    // Without a display, on one that is not there, or on one without GL, it makes neither the usual data
+    // folder nor the one it was given.
     for (const std::optional<std::string>& display : {std::optional<std::string>{}, {":4093"}}) {
         SCOPED_TRACE(display.value_or("no display"));
         const ScopedVariable x{"DISPLAY", display};
@@ -73,9 +76,13 @@ TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
     expectOneLine(runProgram({SALON_PROGRAM, "--package", folder.path()}), "pictures and sounds are not in");
 
     const ScopedVariable noEgl{"__EGL_VENDOR_LIBRARY_FILENAMES", "/nowhere.json"};
-    expectOneLine(
-        runProgram(onOwnXServer(folder.path(), {SALON_PROGRAM, "--package", package}, "-extension GLX")),
-        "no OpenGL ES 2");
+    for (const std::vector<std::string>& words : {std::vector<std::string>{}, {"--data", "games/salon"}}) {
+        const host::TemporaryFolder screen;  // a server of its own
+        const auto withoutGl = [&](std::vector<std::string> command) {
+            return onOwnXServer(screen.path(), std::move(command), "-extension GLX");
+        };
+        expectOneLine(runLeavingNothing(words, withoutGl), "no OpenGL ES 2");
+    }
 }
 
 TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAsked) {
