@@ -38,6 +38,11 @@ Window::Window(std::filesystem::path font) : font_(std::move(font)) {
     context_ = std::move(context);
     SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
     SDL_GL_SetSwapInterval(1);
+    // SDL centres the content, and a window manager puts the frame's corner where the window asked to be, as
+    // X's conventions say: the content lands lower, on a small screen partly off it.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &usable) == 0)
+        keepFrameWithin(window_.get(), usable);
 }
 
 std::string Window::address() const {
@@ -65,23 +70,23 @@ SDL_Point Window::gamePixels() const {
 void Window::toggleFullScreen() {
     SDL_Window* window = window_.get();
     if (beforeCovering_) {
-        SDL_SetWindowSize(window, beforeCovering_->w, beforeCovering_->h);
-        SDL_SetWindowPosition(window, beforeCovering_->x, beforeCovering_->y);
+        placeContent(window, *beforeCovering_);
         beforeCovering_.reset();
         return;
     }
     const Uint32 flags = SDL_GetWindowFlags(window);
-    // Without a window manager SDL would tell the game of a screen-sized window that stays as it is, and
-    // the game would draw a picture cut to it. The window covers the screen itself then, and the game's
-    // picture follows as it does any resize.
+    // Without a window manager, or under one that grants no full screen, SDL would tell the game of a
+    // screen-sized window that stays as it is, and the game would draw a picture cut to it. The window covers
+    // the screen itself then, its content from the screen's corner and any frame beyond the edges, and the
+    // game's picture follows as it does any resize. The place to give back is the content's, which a frame
+    // does not shift.
     if (!(flags & SDL_WINDOW_FULLSCREEN) && !fullScreenIsGranted(window)) {
-        SDL_Rect was, screen;
-        SDL_GetWindowPosition(window, &was.x, &was.y);
-        SDL_GetWindowSize(window, &was.w, &was.h);
-        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0) return;
+        SDL_Rect screen;
+        const auto was = contentPlace(window);
+        if (!was || SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0)
+            return;
         beforeCovering_ = was;
-        SDL_SetWindowPosition(window, screen.x, screen.y);
-        SDL_SetWindowSize(window, screen.w, screen.h);
+        placeContent(window, screen);
         return;
     }
     if (!(flags & SDL_WINDOW_FULLSCREEN)) {

@@ -5,6 +5,7 @@
 #include "tests/support/System.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fmt/format.h>
 
 #include <cstring>
@@ -17,6 +18,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr VirtualDesktop::Manager kEveryManager[] = {
+    VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox, VirtualDesktop::Manager::twm};
+
 struct DesktopProgram : Test {
     const std::string package = host::builtPackage();
     host::TemporaryFolder folder;
@@ -26,16 +30,21 @@ struct DesktopProgram : Test {
     // The X and GL client libraries keep memory to the end. The headless tests watch the game's own.
     ScopedVariable sanitiser{"ASAN_OPTIONS", "detect_leaks=0"};
 
-    /// Plays the check on a desktop of its own without a window manager and then under openbox, and ends the
-    /// game from the keyboard after each, unless the check had to stop.
-    void onBothDesktops(const std::function<void(VirtualDesktop&)>& check,
-                        const std::vector<std::string>& options = {}) {
-        for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
-            SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+    /// Plays the check on a desktop of its own without a window manager and then under each manager, and ends
+    /// the game from the keyboard after each, unless the check had to stop.
+    void onEachDesktop(const std::function<void(VirtualDesktop&)>& check,
+                       const std::vector<std::string>& options = {},
+                       glm::ivec2 screenSize = {VirtualDesktop::kScreenWidth,
+                                                VirtualDesktop::kScreenHeight}) {
+        for (const auto manager : kEveryManager) {
+            SCOPED_TRACE(VirtualDesktop::nameOf(manager));
             const host::TemporaryFolder screen;  // a server of its own
+            // The game on each desktop starts as on the first: the fifth launch would offer a shortcut over
+            // the title.
+            std::filesystem::remove_all(folder / "sparkle-salon");
             std::vector<std::string> command{SALON_PROGRAM, "--package", package};
             command.insert(command.end(), options.begin(), options.end());
-            VirtualDesktop desktop{screen.path(), command, manager};
+            VirtualDesktop desktop{screen.path(), command, manager, screenSize};
             check(desktop);
             if (HasFatalFailure()) return;
             const ProgramResult ended = desktop.quit();
@@ -131,7 +140,7 @@ bool keepPlaying(VirtualDesktop& desktop, const std::string& box) {
 }
 
 TEST_F(DesktopProgram, TheBoxBelongsToTheGameAndStaysAboveItWhenTheGameIsClickedOrRaised) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         const std::string box = desktop.openBox();
         ASSERT_FALSE(box.empty());
         const std::string game = desktop.gameWindow();
@@ -178,7 +187,7 @@ TEST_F(DesktopProgram, ABoxGrowsToTheWordsOfALongFoldersNameAndShowsThemWhole) {
     std::ofstream{folder / "file"};
     std::string data = folder / "file";
     for (int level = 0; level < 16; ++level) data += fmt::format("/progress{}", level);
-    onBothDesktops(
+    onEachDesktop(
         [&](VirtualDesktop& desktop) {
             std::string box;
             ASSERT_TRUE(desktop.waitUntil([&] { return !(box = desktop.boxWindow()).empty(); }));
@@ -265,22 +274,39 @@ bool operator==(const ScreenRect& one, const ScreenRect& other) {
     return one.corner == other.corner && one.size == other.size;
 }
 
-TEST_F(DesktopProgram, F11FillsTheScreenWithTheGameAndThenGivesBackTheWindowAsItWas) {
+bool isOnThe(glm::ivec2 screen, const ScreenRect& place) {
+    return place.corner.x >= 0 && place.corner.y >= 0 && place.corner.x + place.size.x <= screen.x &&
+           place.corner.y + place.size.y <= screen.y;
+}
+
+TEST_F(DesktopProgram, F11FillsTheScreenWithTheGameAndThenGivesBackTheWindowAsItWasEachTime) {
     const WayToTheSpot way;
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    const auto check = [&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        // Where the game's own pixels are, whatever frame a window manager puts around them. The window opens
+        // whole on the screen, frame and all.
         const std::string game = desktop.gameWindow();
+        ASSERT_TRUE(desktop.soon([&] {
+            return isOnThe(desktop.screen(), VirtualDesktop::placeOf(VirtualDesktop::frameOf(game)));
+        }));
         const ScreenRect window = VirtualDesktop::placeOf(game);
-        const ScreenRect screen{{0, 0}, {VirtualDesktop::kScreenWidth, VirtualDesktop::kScreenHeight}};
-        for (const auto& [then, picture] : {std::pair{screen, "full screen"}, {window, "the window"}}) {
-            SCOPED_TRACE(picture);
+        const ScreenRect screen{{0, 0}, desktop.screen()};
+        for (int press = 1; press <= 6; ++press) {
+            const bool full = press % 2 == 1;
+            SCOPED_TRACE(fmt::format("{} presses, {}", press, full ? "full screen" : "the window"));
+            const ScreenRect then = full ? screen : window;
             runProgram({"xdotool", "windowfocus", game, "key", "F11"});
             EXPECT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(game) == then; }));
             // The game draws itself for that size.
             desktop.sizedAt(then.size);
-            EXPECT_TRUE(desktop.sees(way.top));
+            EXPECT_TRUE(desktop.seesInPlace(way.top));
         }
-    });
+    };
+    for (const glm::ivec2& screen :
+         {glm::ivec2{VirtualDesktop::kScreenWidth, VirtualDesktop::kScreenHeight}, glm::ivec2{640, 480}}) {
+        SCOPED_TRACE(fmt::format("a screen of {} by {}", screen.x, screen.y));
+        onEachDesktop(check, {}, screen);
+    }
 }
 
 TEST_F(DesktopProgram, AWindowResizedWhileABoxIsOpenTakesTapsWhereTheGameIsNowDrawn) {
@@ -503,7 +529,7 @@ SecondCopy startSecondCopyWithEscHeld(VirtualDesktop& desktop, const std::filesy
 }
 
 TEST_F(DesktopProgram, ThreeLaunchesLeaveOneGameAndEachReturnAnswersTheBoxThatIsInFrontOfIt) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         std::vector<SecondCopy> copies;
         for (int launch = 0; launch < 2; ++launch) {
             copies.push_back(startSecondCopy(desktop, folder.path(), package));
@@ -569,6 +595,10 @@ public:
         window_ =
             XCreateSimpleWindow(display_.get(), DefaultRootWindow(display_.get()), 0, 0, 200, 200, 0, 0, 0);
         XStoreName(display_.get(), window_, "another program");
+        // Where it asks to be: twm has the user place a window that does not say.
+        XSizeHints place{};
+        place.flags = USPosition;
+        XSetWMNormalHints(display_.get(), window_, &place);
         XMapWindow(display_.get(), window_);
         XSync(display_.get(), False);
     }
@@ -586,7 +616,7 @@ void giveKeysTo(const std::string& window) {
 }
 
 TEST_F(DesktopProgram, EscLetGoAsAnotherWindowTakesTheKeysNeitherOpensNorAnswersABox) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
         // Held in the game, Esc would open the exit box; held in that box, it would answer it.
         for (const bool inTheBox : {false, true}) {
@@ -659,7 +689,7 @@ TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBring
 }
 
 TEST_F(DesktopProgram, AnotherCopysBoxTakesTheKeysBackFromTheOpenGameAndEscAnswersItAlone) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         SecondCopy second = startSecondCopy(desktop, folder.path(), package);
         ASSERT_FALSE(second.box.empty());
         // The open game is clicked beside the box, and then given the keys as a window manager may do.
@@ -682,7 +712,7 @@ TEST_F(DesktopProgram, AnotherCopysBoxTakesTheKeysBackFromTheOpenGameAndEscAnswe
 }
 
 TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgain) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         const std::string exitBox = desktop.openBox();
         ASSERT_FALSE(exitBox.empty());
         SecondCopy second = startSecondCopy(desktop, folder.path(), package);
@@ -722,7 +752,7 @@ TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKey
 }
 
 TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
         const std::string first = desktop.openBox();  // once the game takes Esc
         ASSERT_FALSE(first.empty());
@@ -768,7 +798,7 @@ TEST_F(DesktopProgram, OnlyAPrimaryPressAndReleaseOnLeaveOrAKeyPressedOnItLeaves
         {"Return held on Keep playing while Tab moves the mark to Leave",
          {{question, {"keydown", "Return", "key", "Tab", "keyup", "Return"}}}},
     };
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         for (const auto& [gesture, steps] : gestures) {
             SCOPED_TRACE(gesture);
             const std::string box = desktop.openBox();
@@ -817,8 +847,8 @@ TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpens
 }
 
 TEST_F(DesktopProgram, WhenTheOpenGameEndsUnderTwoBoxesTheCopyThatOpensItLeavesTheOtherBoxInFront) {
-    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
-        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+    for (const auto manager : kEveryManager) {
+        SCOPED_TRACE(VirtualDesktop::nameOf(manager));
         // The server lives on after the open game, until the test is done with the copies.
         const host::TemporaryFolder screen;
         const std::filesystem::path done = screen / "done";
