@@ -599,8 +599,13 @@ public:
         XSizeHints place{};
         place.flags = USPosition;
         XSetWMNormalHints(display_.get(), window_, &place);
+        XSelectInput(display_.get(), window_, StructureNotifyMask);
         XMapWindow(display_.get(), window_);
-        XSync(display_.get(), False);
+        // A window manager maps it once it has framed it, and only then can it take the keys.
+        XEvent event{};
+        do {
+            XWindowEvent(display_.get(), window_, StructureNotifyMask, &event);
+        } while (event.type != MapNotify);
     }
     std::string id() const { return std::to_string(window_); }
 
