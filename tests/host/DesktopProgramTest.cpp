@@ -283,12 +283,12 @@ TEST_F(DesktopProgram, F11FillsTheScreenWithTheGameAndThenGivesBackTheWindowAsIt
     const WayToTheSpot way;
     const auto check = [&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
-        // Where the game's own pixels are, whatever frame a window manager puts around them. The window opens
-        // whole on the screen, frame and all.
+        // The window opens whole on the screen, frame and all.
         const std::string game = desktop.gameWindow();
         ASSERT_TRUE(desktop.soon([&] {
             return isOnThe(desktop.screen(), VirtualDesktop::placeOf(VirtualDesktop::frameOf(game)));
         }));
+        // Where the game's own pixels are, whatever frame a window manager puts around them.
         const ScreenRect window = VirtualDesktop::placeOf(game);
         const ScreenRect screen{{0, 0}, desktop.screen()};
         for (int press = 1; press <= 6; ++press) {
@@ -296,7 +296,11 @@ TEST_F(DesktopProgram, F11FillsTheScreenWithTheGameAndThenGivesBackTheWindowAsIt
             SCOPED_TRACE(fmt::format("{} presses, {}", press, full ? "full screen" : "the window"));
             const ScreenRect then = full ? screen : window;
             runProgram({"xdotool", "windowfocus", game, "key", "F11"});
-            EXPECT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(game) == then; }));
+            EXPECT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(game) == then; })) << [&] {
+                const auto [corner, size] = VirtualDesktop::placeOf(game);
+                return fmt::format("the game's content is {} by {} at {}, {}", size.x, size.y, corner.x,
+                                   corner.y);
+            }();
             // The game draws itself for that size.
             desktop.sizedAt(then.size);
             EXPECT_TRUE(desktop.seesInPlace(way.top));

@@ -36,12 +36,14 @@ public:
 
     /// openbox grants full screen; twm keeps a frame around every window and grants none.
     enum class Manager { none, openbox, twm };
+    /// "bare", or "under" the manager, for a trace.
     static const char* nameOf(Manager manager);
 
     /// Returns once the server is up, and the window manager with it. The server keeps its screen in a file
     /// in `folder`.
     VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command,
                    Manager manager = Manager::none, glm::ivec2 screen = {kScreenWidth, kScreenHeight});
+    /// The screen's size, in pixels.
     glm::ivec2 screen() const { return screen_; }
 
     /// As a tiling window manager would.
