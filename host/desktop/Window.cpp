@@ -1,10 +1,7 @@
 #include "host/desktop/Window.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/Print.h"
 #include "host/desktop/MessageBox.h"
@@ -32,46 +29,20 @@ SDL_Point sizeThatFits() {
 // at least. The game's 2:3 stays, as it does at any size.
 constexpr SDL_Point kSmallest{180, 270};
 
-[[noreturn]] void fail(const char* what) {
-    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
-}
-
 }  // namespace
 
-Window::Video::Video() {
-    // Left to itself, SDL falls back on a driver that shows nothing and the game would run unseen.
-    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11", SDL_HINT_DEFAULT);
-    SDL_SetHint(SDL_HINT_APP_NAME, kGameName);
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
-    SDL_StopTextInput();  // An input method would take Space for itself.
-}
-
-Window::Video::~Video() {
-    SDL_Quit();
-}
-
 Window::Window(std::filesystem::path font) : font_(std::move(font)) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
     opened_ = sizeThatFits();
-    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened_.x,
-                                   opened_.y,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
-    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) fail("this display has no OpenGL ES 2");
+    auto [window, context] = openWithGl(kTitle, opened_, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    window_ = std::move(window);
+    context_ = std::move(context);
     SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
     SDL_GL_SetSwapInterval(1);
+    // SDL centres the content, and a window manager puts the frame's corner where the window asked to be, as
+    // X's conventions say: the content lands lower, on a small screen partly off it.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &usable) == 0)
+        keepFrameWithin(window_.get(), usable);
 }
 
 std::string Window::address() const {
@@ -99,23 +70,23 @@ SDL_Point Window::gamePixels() const {
 void Window::toggleFullScreen() {
     SDL_Window* window = window_.get();
     if (beforeCovering_) {
-        SDL_SetWindowSize(window, beforeCovering_->w, beforeCovering_->h);
-        SDL_SetWindowPosition(window, beforeCovering_->x, beforeCovering_->y);
+        placeContent(window, *beforeCovering_);
         beforeCovering_.reset();
         return;
     }
     const Uint32 flags = SDL_GetWindowFlags(window);
-    // Without a window manager SDL would tell the game of a screen-sized window that stays as it is, and
-    // the game would draw a picture cut to it. The window covers the screen itself then, and the game's
-    // picture follows as it does any resize.
+    // Without a window manager, or under one that grants no full screen, SDL would tell the game of a
+    // screen-sized window that stays as it is, and the game would draw a picture cut to it. The window covers
+    // the screen itself then, its content from the screen's corner and any frame beyond the edges, and the
+    // game's picture follows as it does any resize. The place to give back is the content's, which a frame
+    // does not shift.
     if (!(flags & SDL_WINDOW_FULLSCREEN) && !fullScreenIsGranted(window)) {
-        SDL_Rect was, screen;
-        SDL_GetWindowPosition(window, &was.x, &was.y);
-        SDL_GetWindowSize(window, &was.w, &was.h);
-        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0) return;
+        SDL_Rect screen;
+        const auto was = contentPlace(window);
+        if (!was || SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0)
+            return;
         beforeCovering_ = was;
-        SDL_SetWindowPosition(window, screen.x, screen.y);
-        SDL_SetWindowSize(window, screen.w, screen.h);
+        placeContent(window, screen);
         return;
     }
     if (!(flags & SDL_WINDOW_FULLSCREEN)) {

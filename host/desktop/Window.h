@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/desktop/Services.h"
+#include "host/desktop/Video.h"
 
 #include <SDL.h>
 
@@ -36,12 +37,6 @@ public:
     void tell(const std::string& message) override;
     bool confirm(const std::string& question, const std::string& yes, const std::string& no) override;
 
-    /// SDL's video, set up for this desktop. A message box needs it, with or without a window.
-    struct Video {
-        Video();
-        ~Video();
-    };
-
 private:
     std::size_t ask(const std::string& message, const std::vector<std::string>& buttons);
 
@@ -51,7 +46,8 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
     bool wasMaximised_ = false;
-    /// Where the window was before it was made to cover the screen without SDL's full screen.
+    /// Where the window's content was before the window was made to cover the screen without SDL's full
+    /// screen.
     std::optional<SDL_Rect> beforeCovering_;
     std::function<void()> paint_;
 };

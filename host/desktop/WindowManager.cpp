@@ -234,6 +234,94 @@ bool fullScreenIsGranted(SDL_Window* window) {
            std::ranges::find(supported, atom(x->display, "_NET_WM_STATE_FULLSCREEN")) != supported.end();
 }
 
+namespace {
+
+/// The window that a window manager put around this one to frame it, or the window itself when bare.
+Window outermost(Display* display, Window window) {
+    for (;;) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return window;
+        if (children) XFree(children);
+        if (parent == root || parent == None) return window;
+        window = parent;
+    }
+}
+
+/// Where the content and its frame lie on the screen, the frame's border included.
+struct Places {
+    SDL_Rect content, frame;
+    SDL_Point contentInFrame() const { return {content.x - frame.x, content.y - frame.y}; }
+};
+
+std::optional<Places> placesOf(const OnX& x) {
+    XWindowAttributes content{}, frame{};
+    if (!XGetWindowAttributes(x.display, x.window, &content) ||
+        !XGetWindowAttributes(x.display, outermost(x.display, x.window), &frame))
+        return {};
+    SDL_Point corner{};
+    Window child = None;
+    XTranslateCoordinates(x.display, x.window, content.root, 0, 0, &corner.x, &corner.y, &child);
+    const int border = 2 * frame.border_width;
+    return Places{{corner.x, corner.y, content.width, content.height},
+                  {frame.x, frame.y, frame.width + border, frame.height + border}};
+}
+
+bool operator==(const SDL_Rect& one, const SDL_Rect& other) {
+    return SDL_RectEquals(&one, &other);
+}
+
+/// Where the content is once the window manager has done what it will with a request to place it there, or
+/// after a moment if it does something else.
+std::optional<SDL_Rect> landing(const OnX& x, const SDL_Rect& place) {
+    constexpr Uint32 kMoment = 300;  // milliseconds
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        XSync(x.display, False);
+        const auto places = placesOf(x);
+        if (!places || places->content == place || SDL_GetTicks() - start > kMoment)
+            return places ? std::optional{places->content} : std::nullopt;
+        SDL_Delay(5);
+    }
+}
+
+}  // namespace
+
+std::optional<SDL_Rect> contentPlace(SDL_Window* window) {
+    const auto x = onX(window);
+    const auto places = x ? placesOf(*x) : std::nullopt;
+    return places ? std::optional{places->content} : std::nullopt;
+}
+
+void placeContent(SDL_Window* window, const SDL_Rect& place) {
+    const auto x = onX(window);
+    const auto places = x ? placesOf(*x) : std::nullopt;
+    if (!places) return;
+    // Asked to move a window, a window manager that keeps a frame puts the frame's corner where the window
+    // asked to be, as X's conventions have it, and the content lands lower by the title bar. One that does
+    // otherwise gets the request again, moved by as much as the content landed off its place.
+    SDL_Point ask{place.x - places->contentInFrame().x, place.y - places->contentInFrame().y};
+    for (int time = 0; time < 2; ++time) {
+        XMoveResizeWindow(x->display, x->window, ask.x, ask.y, place.w, place.h);
+        const auto landed = landing(*x, place);
+        if (!landed || *landed == place) return;
+        ask.x += place.x - landed->x;
+        ask.y += place.y - landed->y;
+    }
+}
+
+void keepFrameWithin(SDL_Window* window, const SDL_Rect& screen) {
+    const auto x = onX(window);
+    const auto places = x ? placesOf(*x) : std::nullopt;
+    if (!places) return;
+    SDL_Rect within{};
+    if (SDL_IntersectRect(&places->frame, &screen, &within) && within == places->frame) return;
+    const SDL_Point frame{screen.x + std::max(screen.w - places->frame.w, 0) / 2,
+                          screen.y + std::max(screen.h - places->frame.h, 0) / 2};
+    placeContent(window, {frame.x + places->contentInFrame().x, frame.y + places->contentInFrame().y,
+                          places->content.w, places->content.h});
+}
+
 bool isHeldDown(SDL_Window* window, SDL_Keycode key) {
     const auto x = onX(window);
     if (!x) return false;

@@ -1,9 +1,11 @@
 // What the desktop host tells an X window manager about its windows: whose a message box is, which buttons
-// its frame offers, and which window comes to the front. On any other display these ask nothing.
+// its frame offers, which window comes to the front, and where the game's content goes whatever frame the
+// manager keeps around it. On any other display these ask nothing.
 #pragma once
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 namespace host {
@@ -45,6 +47,18 @@ void takeKeyboard(SDL_Window* box);
 /// Whether something makes the window cover the screen when SDL asks for full screen: on X, a window manager
 /// that does it; elsewhere, SDL itself.
 bool fullScreenIsGranted(SDL_Window* window);
+
+/// Where the window's content lies on the screen, without the frame that a window manager may keep around it.
+/// Empty when the window is not on X.
+std::optional<SDL_Rect> contentPlace(SDL_Window* window);
+
+/// Puts the window's content there, at that size, whether a window manager keeps a frame around it or not: a
+/// frame may go off the screen. Nothing happens when the window is not on X.
+void placeContent(SDL_Window* window, const SDL_Rect& place);
+
+/// Moves the window, frame and all, into the middle of that part of the screen when its frame does not lie
+/// wholly inside it.
+void keepFrameWithin(SDL_Window* window, const SDL_Rect& screen);
 
 /// Whether the keyboard holds the key down now, as far as the display can tell. A key that went down before a
 /// box had the keyboard goes on repeating there.

@@ -4,7 +4,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/MessageBox.h"
 #include "host/desktop/UserEnvironment.h"
-#include "host/desktop/Window.h"
+#include "host/desktop/Video.h"
 #include "host/desktop/WindowManager.h"
 #include "host/options/Options.h"
 
@@ -29,7 +29,7 @@ void sayAlreadyOpen(const fs::path& package, const std::function<std::string()>&
     constexpr const char* kAlreadyOpen = "Sparkle Salon is already open in another window.";
     engine::print(engine::Stream::error, "salon: {}\n", kAlreadyOpen);
     try {
-        const host::Window::Video video;
+        const host::Video video;
         host::showMessageBox({.otherCopy = openGame}, package / "font.ttf", kAlreadyOpen, {"OK"});
     } catch (const std::runtime_error&) {
         // Without a display the line above is all that can be said.
@@ -84,8 +84,10 @@ int play(std::span<char*> arguments) {
         return refuse(reasonFor(bad), usage);
     }
     host::requirePackage(game.packageDir);
-    // A launch that cannot show a window says so and leaves no folder behind.
-    const host::Window::Video video;
+    // A launch that cannot show the game says so and leaves no folder behind: a hidden window tries the GL
+    // that the game's will have.
+    const host::Video video;
+    host::openWithGl("", {1, 1}, SDL_WINDOW_HIDDEN);
 
     // Without a folder for her progress a child can still play; the game logs each save that fails.
     constexpr auto kMaking = engine::HeldFolder::Making::whereMissing;

@@ -5,6 +5,7 @@
 #include "tests/support/System.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fmt/format.h>
 
 #include <cstring>
@@ -17,6 +18,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr VirtualDesktop::Manager kEveryManager[] = {
+    VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox, VirtualDesktop::Manager::twm};
+
 struct DesktopProgram : Test {
     const std::string package = host::builtPackage();
     host::TemporaryFolder folder;
@@ -26,16 +30,21 @@ struct DesktopProgram : Test {
     // The X and GL client libraries keep memory to the end. The headless tests watch the game's own.
     ScopedVariable sanitiser{"ASAN_OPTIONS", "detect_leaks=0"};
 
-    /// Plays the check on a desktop of its own without a window manager and then under openbox, and ends the
-    /// game from the keyboard after each, unless the check had to stop.
-    void onBothDesktops(const std::function<void(VirtualDesktop&)>& check,
-                        const std::vector<std::string>& options = {}) {
-        for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
-            SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+    /// Plays the check on a desktop of its own without a window manager and then under each manager, and ends
+    /// the game from the keyboard after each, unless the check had to stop.
+    void onEachDesktop(const std::function<void(VirtualDesktop&)>& check,
+                       const std::vector<std::string>& options = {},
+                       glm::ivec2 screenSize = {VirtualDesktop::kScreenWidth,
+                                                VirtualDesktop::kScreenHeight}) {
+        for (const auto manager : kEveryManager) {
+            SCOPED_TRACE(VirtualDesktop::nameOf(manager));
             const host::TemporaryFolder screen;  // a server of its own
+            // The game on each desktop starts as on the first: the fifth launch would offer a shortcut over
+            // the title.
+            std::filesystem::remove_all(folder / "sparkle-salon");
             std::vector<std::string> command{SALON_PROGRAM, "--package", package};
             command.insert(command.end(), options.begin(), options.end());
-            VirtualDesktop desktop{screen.path(), command, manager};
+            VirtualDesktop desktop{screen.path(), command, manager, screenSize};
             check(desktop);
             if (HasFatalFailure()) return;
             const ProgramResult ended = desktop.quit();
@@ -44,13 +53,16 @@ struct DesktopProgram : Test {
     }
 
     /// Runs the program on the package with these words, in a working folder that is also the user's data
-    /// folder, and expects it to leave that folder empty.
-    ProgramResult runLeavingNothing(const std::vector<std::string>& words) {
+    /// folder, and expects it to leave that folder empty. The program may be run by another command.
+    ProgramResult runLeavingNothing(
+        const std::vector<std::string>& words,
+        const std::function<std::vector<std::string>(std::vector<std::string>)>& around =
+            [](std::vector<std::string> command) { return command; }) {
         std::vector<std::string> command{SALON_PROGRAM, "--package", package};
         command.insert(command.end(), words.begin(), words.end());
         const host::TemporaryFolder working;
         const ScopedVariable dataHome{"XDG_DATA_HOME", working.path()};
-        const ProgramResult salon = runProgram(command, "", working.path());
+        const ProgramResult salon = runProgram(around(command), "", working.path());
         EXPECT_TRUE(std::filesystem::is_empty(working.path())) << fmt::format("{}", fmt::join(words, " "));
         return salon;
     }
@@ -62,8 +74,8 @@ void expectOneLine(const ProgramResult& salon, const std::string& about) {
 }
 
 TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
-    // Without a display, or on one that is not there, it makes neither the usual data folder nor the one it
-    // was given.
+    // Without a display, on one that is not there, or on one without GL, it makes neither the usual data
+    // folder nor the one it was given.
     for (const std::optional<std::string>& display : {std::optional<std::string>{}, {":4093"}}) {
         SCOPED_TRACE(display.value_or("no display"));
         const ScopedVariable x{"DISPLAY", display};
@@ -73,9 +85,13 @@ TEST_F(DesktopProgram, SaysInOneLineWhatItLacks) {
     expectOneLine(runProgram({SALON_PROGRAM, "--package", folder.path()}), "pictures and sounds are not in");
 
     const ScopedVariable noEgl{"__EGL_VENDOR_LIBRARY_FILENAMES", "/nowhere.json"};
-    expectOneLine(
-        runProgram(onOwnXServer(folder.path(), {SALON_PROGRAM, "--package", package}, "-extension GLX")),
-        "no OpenGL ES 2");
+    for (const std::vector<std::string>& words : {std::vector<std::string>{}, {"--data", "games/salon"}}) {
+        const host::TemporaryFolder screen;  // a server of its own
+        const auto withoutGl = [&](std::vector<std::string> command) {
+            return onOwnXServer(screen.path(), std::move(command), "-extension GLX");
+        };
+        expectOneLine(runLeavingNothing(words, withoutGl), "no OpenGL ES 2");
+    }
 }
 
 TEST_F(DesktopProgram, NamesTheWordThatIsWrongBeforeTheUsageAndGivesHelpWhenAsked) {
@@ -124,7 +140,7 @@ bool keepPlaying(VirtualDesktop& desktop, const std::string& box) {
 }
 
 TEST_F(DesktopProgram, TheBoxBelongsToTheGameAndStaysAboveItWhenTheGameIsClickedOrRaised) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         const std::string box = desktop.openBox();
         ASSERT_FALSE(box.empty());
         const std::string game = desktop.gameWindow();
@@ -175,7 +191,7 @@ TEST_F(DesktopProgram, ABoxGrowsToTheWordsOfALongFoldersNameAndShowsThemWhole) {
     for (int level = 0; level < 60; ++level) polish += fmt::format("/żaneta’s–€folder{}ł", level);
     for (const std::string& data : {deep, polish}) {
         SCOPED_TRACE(data);
-        onBothDesktops(
+        onEachDesktop(
             [&](VirtualDesktop& desktop) {
                 std::string box;
                 ASSERT_TRUE(desktop.waitUntil([&] { return !(box = desktop.boxWindow()).empty(); }));
@@ -273,22 +289,43 @@ bool operator==(const ScreenRect& one, const ScreenRect& other) {
     return one.corner == other.corner && one.size == other.size;
 }
 
-TEST_F(DesktopProgram, F11FillsTheScreenWithTheGameAndThenGivesBackTheWindowAsItWas) {
+bool isOnThe(glm::ivec2 screen, const ScreenRect& place) {
+    return place.corner.x >= 0 && place.corner.y >= 0 && place.corner.x + place.size.x <= screen.x &&
+           place.corner.y + place.size.y <= screen.y;
+}
+
+TEST_F(DesktopProgram, F11FillsTheScreenWithTheGameAndThenGivesBackTheWindowAsItWasEachTime) {
     const WayToTheSpot way;
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    const auto check = [&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
+        // The window opens whole on the screen, frame and all.
         const std::string game = desktop.gameWindow();
+        ASSERT_TRUE(desktop.soon([&] {
+            return isOnThe(desktop.screen(), VirtualDesktop::placeOf(VirtualDesktop::frameOf(game)));
+        }));
+        // Where the game's own pixels are, whatever frame a window manager puts around them.
         const ScreenRect window = VirtualDesktop::placeOf(game);
-        const ScreenRect screen{{0, 0}, {VirtualDesktop::kScreenWidth, VirtualDesktop::kScreenHeight}};
-        for (const auto& [then, picture] : {std::pair{screen, "full screen"}, {window, "the window"}}) {
-            SCOPED_TRACE(picture);
+        const ScreenRect screen{{0, 0}, desktop.screen()};
+        for (int press = 1; press <= 6; ++press) {
+            const bool full = press % 2 == 1;
+            SCOPED_TRACE(fmt::format("{} presses, {}", press, full ? "full screen" : "the window"));
+            const ScreenRect then = full ? screen : window;
             runProgram({"xdotool", "windowfocus", game, "key", "F11"});
-            EXPECT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(game) == then; }));
+            EXPECT_TRUE(desktop.soon([&] { return VirtualDesktop::placeOf(game) == then; })) << [&] {
+                const auto [corner, size] = VirtualDesktop::placeOf(game);
+                return fmt::format("the game's content is {} by {} at {}, {}", size.x, size.y, corner.x,
+                                   corner.y);
+            }();
             // The game draws itself for that size.
             desktop.sizedAt(then.size);
-            EXPECT_TRUE(desktop.sees(way.top));
+            EXPECT_TRUE(desktop.seesInPlace(way.top));
         }
-    });
+    };
+    for (const glm::ivec2& screen :
+         {glm::ivec2{VirtualDesktop::kScreenWidth, VirtualDesktop::kScreenHeight}, glm::ivec2{640, 480}}) {
+        SCOPED_TRACE(fmt::format("a screen of {} by {}", screen.x, screen.y));
+        onEachDesktop(check, {}, screen);
+    }
 }
 
 TEST_F(DesktopProgram, AWindowResizedWhileABoxIsOpenTakesTapsWhereTheGameIsNowDrawn) {
@@ -518,7 +555,7 @@ SecondCopy startSecondCopyWithEscHeld(VirtualDesktop& desktop, const std::filesy
 }
 
 TEST_F(DesktopProgram, ThreeLaunchesLeaveOneGameAndEachReturnAnswersTheBoxThatIsInFrontOfIt) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         std::vector<SecondCopy> copies;
         for (int launch = 0; launch < 2; ++launch) {
             copies.push_back(startSecondCopy(desktop, folder.path(), package));
@@ -584,8 +621,17 @@ public:
         window_ =
             XCreateSimpleWindow(display_.get(), DefaultRootWindow(display_.get()), 0, 0, 200, 200, 0, 0, 0);
         XStoreName(display_.get(), window_, "another program");
+        // Where it asks to be: twm has the user place a window that does not say.
+        XSizeHints place{};
+        place.flags = USPosition;
+        XSetWMNormalHints(display_.get(), window_, &place);
+        XSelectInput(display_.get(), window_, StructureNotifyMask);
         XMapWindow(display_.get(), window_);
-        XSync(display_.get(), False);
+        // A window manager maps it once it has framed it, and only then can it take the keys.
+        XEvent event{};
+        do {
+            XWindowEvent(display_.get(), window_, StructureNotifyMask, &event);
+        } while (event.type != MapNotify);
     }
     std::string id() const { return std::to_string(window_); }
 
@@ -601,7 +647,7 @@ void giveKeysTo(const std::string& window) {
 }
 
 TEST_F(DesktopProgram, EscLetGoAsAnotherWindowTakesTheKeysNeitherOpensNorAnswersABox) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
         // Held in the game, Esc would open the exit box; held in that box, it would answer it.
         for (const bool inTheBox : {false, true}) {
@@ -674,7 +720,7 @@ TEST_F(DesktopProgram, ASecondCopysBoxOverAMinimisedGameHasTheKeysAndReturnBring
 }
 
 TEST_F(DesktopProgram, AnotherCopysBoxTakesTheKeysBackFromTheOpenGameAndEscAnswersItAlone) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         SecondCopy second = startSecondCopy(desktop, folder.path(), package);
         ASSERT_FALSE(second.box.empty());
         // The open game is clicked beside the box, and then given the keys as a window manager may do.
@@ -697,7 +743,7 @@ TEST_F(DesktopProgram, AnotherCopysBoxTakesTheKeysBackFromTheOpenGameAndEscAnswe
 }
 
 TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgain) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         const std::string exitBox = desktop.openBox();
         ASSERT_FALSE(exitBox.empty());
         SecondCopy second = startSecondCopy(desktop, folder.path(), package);
@@ -737,7 +783,7 @@ TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKey
 }
 
 TEST_F(DesktopProgram, AKeyHeldDownInTheGameAnswersNoBoxThatOpens) {
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         ASSERT_TRUE(desktop.soon([&] { return !desktop.gameWindow().empty(); }));
         const std::string first = desktop.openBox();  // once the game takes Esc
         ASSERT_FALSE(first.empty());
@@ -783,7 +829,7 @@ TEST_F(DesktopProgram, OnlyAPrimaryPressAndReleaseOnLeaveOrAKeyPressedOnItLeaves
         {"Return held on Keep playing while Tab moves the mark to Leave",
          {{question, {"keydown", "Return", "key", "Tab", "keyup", "Return"}}}},
     };
-    onBothDesktops([&](VirtualDesktop& desktop) {
+    onEachDesktop([&](VirtualDesktop& desktop) {
         for (const auto& [gesture, steps] : gestures) {
             SCOPED_TRACE(gesture);
             const std::string box = desktop.openBox();
@@ -832,8 +878,8 @@ TEST_F(DesktopProgram, WhenTheOpenGameEndsWhileASecondCopysBoxIsUpTheAnswerOpens
 }
 
 TEST_F(DesktopProgram, WhenTheOpenGameEndsUnderTwoBoxesTheCopyThatOpensItLeavesTheOtherBoxInFront) {
-    for (const auto manager : {VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox}) {
-        SCOPED_TRACE(manager == VirtualDesktop::Manager::none ? "bare" : "under openbox");
+    for (const auto manager : kEveryManager) {
+        SCOPED_TRACE(VirtualDesktop::nameOf(manager));
         // The server lives on after the open game, until the test is done with the copies.
         const host::TemporaryFolder screen;
         const std::filesystem::path done = screen / "done";

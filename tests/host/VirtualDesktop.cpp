@@ -3,8 +3,11 @@
 #include <X11/Xlib.h>
 #include <arpa/inet.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 using namespace std::chrono_literals;
 
@@ -21,12 +24,18 @@ std::string firstWindowNamed(const std::string& pattern) {
     return found.empty() ? "" : found.front();
 }
 
-// The manager is up when it has named the window that proves it on the root window.
-std::vector<std::string> underOpenbox(std::vector<std::string> command) {
-    const char* script = R"sh(
-        openbox --sm-disable >/dev/null 2>&1 &
-        until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; do sleep 0.1; done
-        exec "$@")sh";
+// The manager is up once it has marked the root window: openbox names the window that proves it, and twm
+// sets colours aside there.
+std::vector<std::string> underManager(VirtualDesktop::Manager manager, std::vector<std::string> command) {
+    const auto [start, mark, sign] =
+        manager == VirtualDesktop::Manager::openbox
+            ? std::tuple{"openbox --sm-disable", "_NET_SUPPORTING_WM_CHECK", "window id"}
+            : std::tuple{"twm", "_MIT_PRIORITY_COLORS", "CARDINAL"};
+    const std::string script = fmt::format(R"sh(
+        {} >/dev/null 2>&1 &
+        until xprop -root {} | grep -q '{}'; do sleep 0.1; done
+        exec "$@")sh",
+                                           start, mark, sign);
     command.insert(command.begin(), {"sh", "-c", script, "sh"});
     return command;
 }
@@ -48,16 +57,25 @@ std::vector<std::string> onOwnXServer(const std::filesystem::path& folder, std::
 }
 
 VirtualDesktop::VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command,
-                               Manager manager)
-    : folder_(folder) {
+                               Manager manager, glm::ivec2 screen)
+    : folder_(folder), screen_(screen) {
     const std::filesystem::path note = folder / "display";
-    if (manager == Manager::openbox) command = underOpenbox(std::move(command));
-    command = onOwnXServer(folder, std::move(command));
+    if (manager != Manager::none) command = underManager(manager, std::move(command));
+    // A second size for the screen overrides the first.
+    command = onOwnXServer(folder, std::move(command), fmt::format("-screen 0 {}x{}x24", screen.x, screen.y));
     program_ = std::async(std::launch::async, [command] { return runProgram(command); });
 
     while (isRunning() && !contentOf(note).ends_with('\n')) {
     }
     display_.emplace("DISPLAY", ":" + linesOf(contentOf(note)).at(0));
+}
+
+const char* VirtualDesktop::nameOf(Manager manager) {
+    switch (manager) {
+        case Manager::openbox: return "under openbox";
+        case Manager::twm: return "under twm";
+        default: return "bare";
+    }
 }
 
 /// Takes a moment over the answer, which paces every loop that asks.
@@ -136,6 +154,10 @@ bool VirtualDesktop::sees(Sight sight) {
     constexpr int kLooks = 25;  // each takes a fifth of a second
     return repeatUntilSeen(
         sight, [] {}, kLooks);
+}
+
+bool VirtualDesktop::seesInPlace(Sight sight) {
+    return soon([&] { return sight.color.Matches(colorAt(sight.at)); });
 }
 
 bool VirtualDesktop::soon(const std::function<bool()>& condition) {

@@ -31,15 +31,20 @@ class VirtualDesktop {
 public:
     /// The window's size on this desktop when it opens.
     static constexpr int kWidth = 360, kHeight = 540;
-    /// The screen's, as onOwnXServer makes it.
+    /// The screen's, as onOwnXServer makes it unless it is given another size.
     static constexpr int kScreenWidth = 800, kScreenHeight = 600;
 
-    enum class Manager { none, openbox };
+    /// openbox grants full screen; twm keeps a frame around every window and grants none.
+    enum class Manager { none, openbox, twm };
+    /// "bare", or "under" the manager, for a trace.
+    static const char* nameOf(Manager manager);
 
     /// Returns once the server is up, and the window manager with it. The server keeps its screen in a file
     /// in `folder`.
     VirtualDesktop(const std::filesystem::path& folder, std::vector<std::string> command,
-                   Manager manager = Manager::none);
+                   Manager manager = Manager::none, glm::ivec2 screen = {kScreenWidth, kScreenHeight});
+    /// The screen's size, in pixels.
+    glm::ivec2 screen() const { return screen_; }
 
     /// As a tiling window manager would.
     void resize(glm::ivec2 size);
@@ -85,6 +90,8 @@ public:
                                        int times = std::numeric_limits<int>::max());
     /// Waits a few seconds at most for the colour to show there.
     [[nodiscard]] bool sees(Sight sight);
+    /// The same, but the window stays where it is, which must be wholly on the screen.
+    [[nodiscard]] bool seesInPlace(Sight sight);
     /// Waits a few seconds at most for the condition to hold.
     [[nodiscard]] bool soon(const std::function<bool()>& condition);
     /// Whether the condition holds at each look, from a moment on for a second or so: what a press or a
@@ -103,5 +110,6 @@ private:
     std::filesystem::path folder_;
     std::future<ProgramResult> program_;
     std::optional<ScopedVariable> display_;
+    glm::ivec2 screen_;
     glm::ivec2 window_{kWidth, kHeight};
 };
