@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <tuple>
 
@@ -161,8 +162,12 @@ bool VirtualDesktop::seesInPlace(Sight sight) {
 }
 
 bool VirtualDesktop::soon(const std::function<bool()>& condition) {
+    // A look that asks the server a question is over in a moment, and a machine busy with other tests may
+    // take seconds to show what a press did: the looks go on for a while, however quick each one is.
     constexpr int kLooks = 25;
-    for (int look = 0; look < kLooks && isRunning(); ++look) {
+    constexpr auto kWhile = 10s;
+    const auto until = std::chrono::steady_clock::now() + kWhile;
+    for (int look = 0; (look < kLooks || std::chrono::steady_clock::now() < until) && isRunning(); ++look) {
         if (condition()) return true;
     }
     return false;

@@ -92,7 +92,7 @@ public:
     [[nodiscard]] bool sees(Sight sight);
     /// The same, but the window stays where it is, which must be wholly on the screen.
     [[nodiscard]] bool seesInPlace(Sight sight);
-    /// Waits a few seconds at most for the condition to hold.
+    /// Waits ten seconds at most for the condition to hold, and looks at least 25 times.
     [[nodiscard]] bool soon(const std::function<bool()>& condition);
     /// Whether the condition holds at each look, from a moment on for a second or so: what a press or a
     /// window manager does takes a moment to show, and nothing may undo it meanwhile.
