@@ -294,6 +294,12 @@ bool uncovers(const SDL_Event& event, Uint32 parent) {
             event.window.event == SDL_WINDOWEVENT_SHOWN);
 }
 
+/// Whether the event says no more than that the window shows, or shows more of itself.
+bool onlyShows(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN);
+}
+
 }  // namespace
 
 std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& font,
@@ -355,7 +361,13 @@ std::size_t showMessageBox(const BoxOwner& owner, const std::filesystem::path& f
         if (keys.marked() != wasMarked) redraw();
         const OtherCopyNews news = parent ? OtherCopyNews::none : newsOfOtherCopy(event, otherGame);
         if (news == OtherCopyNews::gone) otherGame.clear();
-        if (parent ? uncovers(event, parentId) : news == OtherCopyNews::gotKeyboard) takeKeyboard(box.get());
+        // The game shows more of itself when another program's window moves off it too, and that window's
+        // keys stay its own: another copy's box among them.
+        const bool takesBack = parent
+                                   ? uncovers(event, parentId) &&
+                                         !(onlyShows(event) && keysAreWithAnotherProgram(box.get(), parent))
+                                   : news == OtherCopyNews::gotKeyboard;
+        if (takesBack) takeKeyboard(box.get());
         // The frame may offer to minimise all the same, and a window manager without a task bar would then
         // give no way back to the box, nor to the game that it belongs to.
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED &&

@@ -226,6 +226,32 @@ void takeKeyboard(SDL_Window* box) {
     }
 }
 
+bool keysAreWithAnotherProgram(SDL_Window* box, SDL_Window* game) {
+    const auto x = onX(box);
+    if (!x) return false;
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(x->display, &focus, &revert);
+    if (focus == None || focus == PointerRoot) return false;
+    // A window manager may give the keys to the frame that it put around one of ours.
+    const auto ours = [&](Window window) {
+        const auto before = XSetErrorHandler(ignoreErrors);
+        bool found = false;
+        for (int depth = 0; depth < 8 && window != None && !found; ++depth) {
+            found = window == focus;
+            Window root = None, parent = None, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(x->display, window, &root, &parent, &children, &count)) break;
+            if (children) XFree(children);
+            window = parent == root ? None : parent;
+        }
+        XSetErrorHandler(before);
+        return found;
+    };
+    const auto gameOnX = onX(game);
+    return !ours(x->window) && !(gameOnX && ours(gameOnX->window));
+}
+
 bool fullScreenIsGranted(SDL_Window* window) {
     const auto x = onX(window);
     if (!x) return true;

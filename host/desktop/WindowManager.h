@@ -43,6 +43,9 @@ void bringToFront(const std::string& address);
 /// The box that shows asks for the keys as soon as it shows, even when its game is minimised or another
 /// program has them: keys pressed for a box would otherwise reach some other window.
 void takeKeyboard(SDL_Window* box);
+/// Whether a window of another program has the keyboard, such as another copy's box: not when nobody has it,
+/// nor when the box, the game or a frame around either has it.
+bool keysAreWithAnotherProgram(SDL_Window* box, SDL_Window* game);
 
 /// Whether something makes the window cover the screen when SDL asks for full screen: on X, a window manager
 /// that does it; elsewhere, SDL itself.

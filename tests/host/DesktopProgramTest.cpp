@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <span>
 
 using namespace testing;
 using namespace std::chrono_literals;
@@ -20,6 +21,10 @@ namespace {
 
 constexpr VirtualDesktop::Manager kEveryManager[] = {
     VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox, VirtualDesktop::Manager::twm};
+/// For what hangs on the order in which the programs and the manager do things.
+constexpr VirtualDesktop::Manager kEveryManagerAndASlowOne[] = {
+    VirtualDesktop::Manager::none, VirtualDesktop::Manager::openbox, VirtualDesktop::Manager::twm,
+    VirtualDesktop::Manager::slowTwm};
 
 struct DesktopProgram : Test {
     const std::string package = host::builtPackage();
@@ -34,9 +39,9 @@ struct DesktopProgram : Test {
     /// the game from the keyboard after each, unless the check had to stop.
     void onEachDesktop(const std::function<void(VirtualDesktop&)>& check,
                        const std::vector<std::string>& options = {},
-                       glm::ivec2 screenSize = {VirtualDesktop::kScreenWidth,
-                                                VirtualDesktop::kScreenHeight}) {
-        for (const auto manager : kEveryManager) {
+                       glm::ivec2 screenSize = {VirtualDesktop::kScreenWidth, VirtualDesktop::kScreenHeight},
+                       std::span<const VirtualDesktop::Manager> managers = kEveryManager) {
+        for (const auto manager : managers) {
             SCOPED_TRACE(VirtualDesktop::nameOf(manager));
             const host::TemporaryFolder screen;  // a server of its own
             // The game on each desktop starts as on the first: the fifth launch would offer a shortcut over
@@ -743,22 +748,27 @@ TEST_F(DesktopProgram, AnotherCopysBoxTakesTheKeysBackFromTheOpenGameAndEscAnswe
 }
 
 TEST_F(DesktopProgram, OnceASecondCopysBoxIsAnsweredTheGamesOwnBoxHasTheKeysAgain) {
-    onEachDesktop([&](VirtualDesktop& desktop) {
-        const std::string exitBox = desktop.openBox();
-        ASSERT_FALSE(exitBox.empty());
-        SecondCopy second = startSecondCopy(desktop, folder.path(), package);
-        ASSERT_FALSE(second.box.empty());
-        ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
-        runProgram({"xdotool", "key", "Return"});
-        ASSERT_EQ(second.program.wait_for(5s), std::future_status::ready) << "Return did not answer the box";
-        EXPECT_EQ(second.program.get().status, 1);
-        // The open game comes to the front, and the keys go on to the box that holds it up.
-        EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == exitBox; }));
-        runProgram({"xdotool", "key", "Escape"});
-        const bool answered = desktop.soon([&] { return desktop.boxWindow().empty(); });
-        EXPECT_TRUE(answered) << "Esc did not reach the box";
-        if (!answered) keepPlaying(desktop, exitBox);
-    });
+    // A slow manager shows the second copy's box over the game long after that box took the keys: the
+    // game's own box, seeing the game again, must leave them to it.
+    onEachDesktop(
+        [&](VirtualDesktop& desktop) {
+            const std::string exitBox = desktop.openBox();
+            ASSERT_FALSE(exitBox.empty());
+            SecondCopy second = startSecondCopy(desktop, folder.path(), package);
+            ASSERT_FALSE(second.box.empty());
+            ASSERT_TRUE(desktop.soon([&] { return keyboardWindow() == second.box; }));
+            runProgram({"xdotool", "key", "Return"});
+            ASSERT_EQ(second.program.wait_for(5s), std::future_status::ready)
+                << "Return did not answer the box";
+            EXPECT_EQ(second.program.get().status, 1);
+            // The open game comes to the front, and the keys go on to the box that holds it up.
+            EXPECT_TRUE(desktop.soon([&] { return keyboardWindow() == exitBox; }));
+            runProgram({"xdotool", "key", "Escape"});
+            const bool answered = desktop.soon([&] { return desktop.boxWindow().empty(); });
+            EXPECT_TRUE(answered) << "Esc did not reach the box";
+            if (!answered) keepPlaying(desktop, exitBox);
+        },
+        {}, {VirtualDesktop::kScreenWidth, VirtualDesktop::kScreenHeight}, kEveryManagerAndASlowOne);
 }
 
 TEST_F(DesktopProgram, AKeyHeldDownInABoxAnswersNothingWhenAnotherBoxTakesTheKeys) {

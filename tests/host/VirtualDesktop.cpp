@@ -28,10 +28,14 @@ std::string firstWindowNamed(const std::string& pattern) {
 // The manager is up once it has marked the root window: openbox names the window that proves it, and twm
 // sets colours aside there.
 std::vector<std::string> underManager(VirtualDesktop::Manager manager, std::vector<std::string> command) {
+    constexpr const char* kSlowly =
+        "strace -f -qq -o /dev/null -e trace=read,recvmsg,poll,select "
+        "-e inject=read,recvmsg,poll,select:delay_exit=5000 twm";
     const auto [start, mark, sign] =
         manager == VirtualDesktop::Manager::openbox
             ? std::tuple{"openbox --sm-disable", "_NET_SUPPORTING_WM_CHECK", "window id"}
-            : std::tuple{"twm", "_MIT_PRIORITY_COLORS", "CARDINAL"};
+            : std::tuple{manager == VirtualDesktop::Manager::slowTwm ? kSlowly : "twm",
+                         "_MIT_PRIORITY_COLORS", "CARDINAL"};
     const std::string script = fmt::format(R"sh(
         {} >/dev/null 2>&1 &
         until xprop -root {} | grep -q '{}'; do sleep 0.1; done
@@ -75,6 +79,7 @@ const char* VirtualDesktop::nameOf(Manager manager) {
     switch (manager) {
         case Manager::openbox: return "under openbox";
         case Manager::twm: return "under twm";
+        case Manager::slowTwm: return "under a slow twm";
         default: return "bare";
     }
 }

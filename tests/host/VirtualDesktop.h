@@ -34,8 +34,10 @@ public:
     /// The screen's, as onOwnXServer makes it unless it is given another size.
     static constexpr int kScreenWidth = 800, kScreenHeight = 600;
 
-    /// openbox grants full screen; twm keeps a frame around every window and grants none.
-    enum class Manager { none, openbox, twm };
+    /// openbox grants full screen; twm keeps a frame around every window and grants none. The slow twm reads
+    /// each answer of the server late, as on a machine busy with other tests, so that what it does to a
+    /// window comes long after the program asked.
+    enum class Manager { none, openbox, twm, slowTwm };
     /// "bare", or "under" the manager, for a trace.
     static const char* nameOf(Manager manager);
 
